@@ -1,0 +1,1 @@
+// Library entry point; replaced as the control lands.

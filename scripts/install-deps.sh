@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that building, testing and running Belvane needs.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+PACKAGES=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  # Qt 6
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
+  libqt6svg6 qt6-l10n-tools libgl-dev libxkbcommon-dev
+  # sound
+  libsndfile1-dev libpulse-dev
+  # tests and benchmarks
+  libgtest-dev libbenchmark-dev
+  # the real desktop pieces the end-to-end tests and the headless run use
+  xvfb xauth x11-utils x11-apps xdotool trayer dbus dbus-x11 pulseaudio pulseaudio-utils
+  faketime sox imagemagick locales-all fonts-dejavu-core
+  # packaging
+  dpkg-dev file
+)
+
+export DEBIAN_FRONTEND=noninteractive
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
