@@ -1,1 +1,0 @@
-// Library entry point; replaced as the control lands.
