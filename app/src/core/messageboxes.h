@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace belvane {
+
+// The program's message boxes, behind one seam so that the logic that raises them runs
+// without a display. The program installs the Qt implementation at start-up; tests
+// install a recorder. With nothing installed, critical() does nothing and question()
+// answers No, so a headless caller never blocks.
+class MessageBoxes
+{
+public:
+    virtual ~MessageBoxes() = default;
+    // Stop icon, single OK button.
+    virtual void critical(const QString &title, const QString &text) = 0;
+    // Warning icon, Yes and No buttons; true for Yes.
+    virtual bool question(const QString &title, const QString &text) = 0;
+};
+
+MessageBoxes *messageBoxes();
+// The caller keeps ownership; pass nullptr to remove.
+void setMessageBoxes(MessageBoxes *boxes);
+
+} // namespace belvane
