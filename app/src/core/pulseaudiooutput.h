@@ -1,0 +1,27 @@
+#pragma once
+
+#include "soundoutput.h"
+
+#include <atomic>
+
+namespace belvane {
+
+// Plays wave files through the desktop sound server's PulseAudio interface (PipeWire
+// serves it too). The sound is decoded and streamed on a worker thread while the caller
+// waits in a local event loop, so timers and repaints go on while it plays; user input
+// that arrives meanwhile is held back until the sound has ended, as it would be while the
+// thread was busy. No sound server running means a fast failure, never a wait; the
+// server is never started on the program's behalf.
+class PulseAudioOutput final : public SoundOutput
+{
+public:
+    bool playFile(const QString &path) override;
+};
+
+// Streams a wave file to the sound server on the calling thread and returns when the
+// server has played it to the end (true), or when the file cannot be read, the server
+// cannot be reached or fails, or abort becomes true (false). The application name is the
+// stream's owner in the server's lists.
+bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort);
+
+} // namespace belvane
