@@ -1,0 +1,198 @@
+#include "pulseaudiooutput.h"
+
+#include "programfolder.h"
+#include "wavefile.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
+#include <pulse/context.h>
+#include <pulse/mainloop.h>
+#include <pulse/stream.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace belvane {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A server that accepts the connection but never answers must not hold the alarm up.
+constexpr auto ConnectTimeout = std::chrono::seconds(3);
+// Slack on top of the sound's own length for buffering and a slow server.
+constexpr auto PlaybackSlack = std::chrono::seconds(10);
+constexpr int PollTimeoutUs = 50'000;
+constexpr std::int64_t ChunkFrames = 4096;
+
+struct Session
+{
+    pa_mainloop *loop = nullptr;
+    pa_context *context = nullptr;
+    pa_stream *stream = nullptr;
+
+    ~Session()
+    {
+        if (stream) {
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
+        if (context) {
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+        }
+        if (loop)
+            pa_mainloop_free(loop);
+    }
+
+    // One round of the loop, waiting at most PollTimeoutUs for the server.
+    bool step()
+    {
+        return pa_mainloop_prepare(loop, PollTimeoutUs) >= 0 && pa_mainloop_poll(loop) >= 0
+               && pa_mainloop_dispatch(loop) >= 0;
+    }
+};
+
+bool contextUsable(pa_context *c)
+{
+    const pa_context_state_t s = pa_context_get_state(c);
+    return s != PA_CONTEXT_FAILED && s != PA_CONTEXT_TERMINATED;
+}
+
+bool streamUsable(pa_stream *s)
+{
+    const pa_stream_state_t st = pa_stream_get_state(s);
+    return st != PA_STREAM_FAILED && st != PA_STREAM_TERMINATED;
+}
+
+QByteArray clientName()
+{
+    const QString name = QCoreApplication::instance() ? QCoreApplication::applicationName()
+                                                      : QString();
+    return (name.isEmpty() ? applicationTitle() : name).toUtf8();
+}
+
+} // namespace
+
+bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
+{
+    WaveReader reader;
+    if (!reader.open(path) || reader.frames() == 0)
+        return false;
+
+    pa_sample_spec spec{};
+    spec.format = PA_SAMPLE_S16NE;
+    spec.rate = std::uint32_t(reader.sampleRate());
+    spec.channels = std::uint8_t(reader.channels());
+    if (!pa_sample_spec_valid(&spec))
+        return false;
+
+    Session session;
+    session.loop = pa_mainloop_new();
+    if (!session.loop)
+        return false;
+    session.context = pa_context_new(pa_mainloop_get_api(session.loop), clientName().constData());
+    if (!session.context)
+        return false;
+    // No autospawn: with no server running the play fails at once instead of starting one.
+    if (pa_context_connect(session.context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+        return false;
+
+    const auto connectDeadline = Clock::now() + ConnectTimeout;
+    while (pa_context_get_state(session.context) != PA_CONTEXT_READY) {
+        if (abort || !contextUsable(session.context) || Clock::now() > connectDeadline
+            || !session.step())
+            return false;
+    }
+
+    session.stream = pa_stream_new(session.context, "Alarm clock sound", &spec, nullptr);
+    if (!session.stream)
+        return false;
+    if (pa_stream_connect_playback(session.stream, nullptr, nullptr, PA_STREAM_NOFLAGS,
+                                   nullptr, nullptr) < 0)
+        return false;
+    while (pa_stream_get_state(session.stream) != PA_STREAM_READY) {
+        if (abort || !streamUsable(session.stream) || !contextUsable(session.context)
+            || Clock::now() > connectDeadline || !session.step())
+            return false;
+    }
+
+    const auto playDeadline = Clock::now() + PlaybackSlack
+                              + std::chrono::milliseconds(qint64(reader.seconds() * 1000));
+    const std::size_t frameBytes = pa_frame_size(&spec);
+    std::vector<std::int16_t> buffer(std::size_t(ChunkFrames) * std::size_t(spec.channels));
+    bool endOfFile = false;
+    while (!endOfFile) {
+        if (abort || !streamUsable(session.stream) || Clock::now() > playDeadline)
+            return false;
+        const std::size_t writable = pa_stream_writable_size(session.stream);
+        if (writable == std::size_t(-1))
+            return false;
+        if (writable < frameBytes) {
+            if (!session.step())
+                return false;
+            continue;
+        }
+        const std::int64_t want = std::min<std::int64_t>(ChunkFrames, std::int64_t(writable / frameBytes));
+        const std::int64_t got = reader.read(buffer.data(), want);
+        if (got == 0) {
+            endOfFile = true;
+            break;
+        }
+        if (pa_stream_write(session.stream, buffer.data(), std::size_t(got) * frameBytes, nullptr,
+                            0, PA_SEEK_RELATIVE)
+            < 0)
+            return false;
+    }
+
+    // The server tells us when the last sample written has been played.
+    int drained = -1;
+    pa_operation *op = pa_stream_drain(
+        session.stream,
+        [](pa_stream *, int success, void *userdata) { *static_cast<int *>(userdata) = success; },
+        &drained);
+    if (!op)
+        return false;
+    bool ok = true;
+    while (drained < 0) {
+        if (abort || !streamUsable(session.stream) || Clock::now() > playDeadline
+            || !session.step()) {
+            ok = false;
+            break;
+        }
+    }
+    if (drained < 0)
+        pa_operation_cancel(op);
+    pa_operation_unref(op);
+    return ok && drained > 0;
+}
+
+bool PulseAudioOutput::playFile(const QString &path)
+{
+    std::atomic<bool> abort{false};
+    if (!QCoreApplication::instance())
+        return playWaveFileBlocking(path, abort);
+
+    bool played = false;
+    QThread *worker = QThread::create([&] { played = playWaveFileBlocking(path, abort); });
+    {
+        QEventLoop wait;
+        QObject::connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
+        worker->start();
+        // Timers and repaints go on while the sound plays; clicks and keys wait until it
+        // has ended, as they would if this thread played it itself. The loop also returns
+        // when the application is told to quit; the sound is then cut short.
+        if (!worker->isFinished())
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!worker->isFinished())
+        abort = true;
+    worker->wait();
+    delete worker;
+    return played;
+}
+
+} // namespace belvane
