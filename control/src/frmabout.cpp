@@ -1,0 +1,126 @@
+#include "quartzel/frmabout.h"
+
+#include "quartzel/membertable.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <array>
+
+namespace quartzel {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+QString fromView(std::string_view v) { return QString::fromLatin1(v.data(), qsizetype(v.size())); }
+
+// The emblem, one character per pixel from the 16-colour palette below: a red "8" of the
+// read-out with a blue unlit segment pattern on black, in a grey frame.
+constexpr std::array<const char *, 15> EmblemRows{{
+    "8888888888888888",
+    "8000000000000008",
+    "800rrrrrr0bbbb08",
+    "80r000000rb00b08",
+    "80r000000rb00b08",
+    "80r000000r0bb008",
+    "800rrrrrr0b00b08",
+    "80r000000rb00b08",
+    "80r000000r0bb008",
+    "80r000000r000008",
+    "800rrrrrr00ff008",
+    "8000000000000008",
+    "8077777777777708",
+    "8000000000000008",
+    "8888888888888888",
+}};
+
+QRgb emblemColour(char c)
+{
+    switch (c) {
+    case '0': return qRgb(0, 0, 0);
+    case '7': return qRgb(192, 192, 192);
+    case '8': return qRgb(128, 128, 128);
+    case 'r': return qRgb(255, 0, 0);
+    case 'b': return qRgb(0, 0, 255);
+    case 'f': return qRgb(255, 255, 255);
+    default: return qRgb(0, 0, 0);
+    }
+}
+
+} // namespace
+
+QImage frmAbout::emblem()
+{
+    QImage image(16, 15, QImage::Format_RGB32);
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 16; ++x)
+            image.setPixel(x, y, emblemColour(EmblemRows[std::size_t(y)][x]));
+    }
+    return image;
+}
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setFixedSize(px(5760), px(2235));
+    setWindowIcon(QIcon(QPixmap::fromImage(emblem())));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(QPixmap::fromImage(emblem()));
+    picIcon->setGeometry(px(240), px(240), px(240), px(225));
+
+    QPalette black = palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setPalette(black);
+    lblTitle->setGeometry(px(720), px(240), px(4845), px(480));
+    lblTitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    lblDescription = new QLabel(this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setPalette(black);
+    lblDescription->setGeometry(px(720), px(840), px(4845), px(690));
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setWordWrap(true);
+    lblDescription->setText(QStringLiteral("Copyright \u00A9 2026 the Quartzel Control developers.\nThe clock read-out control for Belvane and other programs."));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setGeometry(px(4320), px(1800), px(1260), px(345));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    // Each text step stands alone: one that fails leaves its text empty and the next runs.
+    const QString title = fromView(typeinfo::LibraryTitle);
+    setWindowTitle(QStringLiteral("About ") + title);
+    lblTitle->setText(title + QStringLiteral(", Version: ") + QString::number(typeinfo::FileVersionMajor)
+                      + u'.' + QString::number(typeinfo::FileVersionMinor) + u'.'
+                      + QString::number(typeinfo::FileVersionRevision));
+}
+
+frmAbout::~frmAbout() = default;
+
+void frmAbout::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // The engraved rule above the button: a white line two pixels wide, a grey one drawn
+    // inside it on its upper row.
+    QPainter p(this);
+    const int y = px(1680);
+    p.fillRect(0, y, width(), 2, Qt::white);
+    p.fillRect(0, y, width(), 1, QColor(128, 128, 128));
+}
+
+} // namespace quartzel

@@ -1,0 +1,182 @@
+#include "quartzel/general.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace quartzel {
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+template<typename W>
+W *place(W *w, const char *name, int left, int top, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(px(left), px(top), px(width), px(height));
+    return w;
+}
+
+// A flag is shown checked when its lowest bit is set (true, -1, is checked).
+Qt::CheckState checkedFrom(const QVariant &v)
+{
+    const qlonglong n = v.metaType().id() == QMetaType::Bool ? (v.toBool() ? -1 : 0) : v.toLongLong();
+    return (n & 1) ? Qt::Checked : Qt::Unchecked;
+}
+
+} // namespace
+
+General::General(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("General"));
+    setWindowTitle(QStringLiteral("General"));
+    setFixedSize(px(5925), px(3495));
+
+    lblAlarmTime = place(new QLabel(QStringLiteral("AlarmTime:"), this), "lblAlarmTime", 240, 360, 2205, 240);
+    txtAlarmTime = place(new QLineEdit(this), "txtAlarmTime", 240, 600, 2505, 330);
+    chkAlarmEnabled = place(new QCheckBox(QStringLiteral("Alarm Enabled"), this), "chkAlarmEnabled", 3000, 600, 2700, 285);
+    chkEnabled = place(new QCheckBox(QStringLiteral("Enabled"), this), "chkEnabled", 3000, 1320, 2445, 285);
+    lblStyle = place(new QLabel(QStringLiteral("Style"), this), "lblStyle", 240, 1440, 2175, 255);
+    ecShort = place(new QComboBox(this), "ecShort", 240, 1680, 2535, 315);
+    ecShort->addItems({QStringLiteral("ecShort"), QStringLiteral("ecLong")});
+    chkEnabledOnlyRunTime = place(new QCheckBox(QStringLiteral("Enabled Only Runtime"), this), "chkEnabledOnlyRunTime",
+                                  3000, 2040, 2505, 285);
+    Label1 = place(new QLabel(QStringLiteral("Time format"), this), "Label1", 240, 2520, 2295, 255);
+    ecTwelveLeadZero = place(new QComboBox(this), "ecTwelveLeadZero", 240, 2760, 2535, 315);
+    ecTwelveLeadZero->addItems({QStringLiteral("ecTwelveLeadZero"), QStringLiteral("ecTwelveNoLeadZero"),
+                                QStringLiteral("ecTwentyFourLeadZero"), QStringLiteral("ecTwentyFourNoLeadZero")});
+    chkFlash = place(new QCheckBox(QStringLiteral("Flash"), this), "chkFlash", 3000, 2760, 2505, 285);
+
+    setTabOrder(txtAlarmTime, chkAlarmEnabled);
+    setTabOrder(chkAlarmEnabled, chkEnabled);
+    setTabOrder(chkEnabled, ecShort);
+    setTabOrder(ecShort, chkEnabledOnlyRunTime);
+    setTabOrder(chkEnabledOnlyRunTime, ecTwelveLeadZero);
+    setTabOrder(ecTwelveLeadZero, chkFlash);
+
+    // Every change of a field, the page's own fills included, marks the page changed.
+    const auto mark = [this] { setChanged(true); };
+    connect(txtAlarmTime, &QLineEdit::textChanged, this, mark);
+    connect(chkAlarmEnabled, &QCheckBox::stateChanged, this, [this] { chkAlarmEnabledClick(); });
+    connect(chkEnabled, &QCheckBox::stateChanged, this, mark);
+    connect(chkEnabledOnlyRunTime, &QCheckBox::stateChanged, this, mark);
+    connect(chkFlash, &QCheckBox::stateChanged, this, mark);
+    connect(ecShort, &QComboBox::currentIndexChanged, this, mark);
+    connect(ecTwelveLeadZero, &QComboBox::currentIndexChanged, this, mark);
+
+    m_writer = [](QObject *control, const QString &name, const QVariant &value) {
+        control->setProperty(name.toLatin1().constData(), value);
+    };
+}
+
+General::~General() = default;
+
+void General::setPropertyWriter(PropertyWriter writer)
+{
+    m_writer = std::move(writer);
+}
+
+void General::setChanged(bool changed)
+{
+    if (m_changed == changed)
+        return;
+    m_changed = changed;
+    Q_EMIT ChangedChanged(changed);
+}
+
+QObject *General::firstControl() const
+{
+    return m_selection.isEmpty() ? nullptr : m_selection.first().data();
+}
+
+void General::write(const char *name, const QVariant &value)
+{
+    if (QObject *c = firstControl())
+        m_writer(c, QString::fromLatin1(name), value);
+}
+
+void General::chkAlarmEnabledClick()
+{
+    // An alarm without a time cannot be armed.
+    if (txtAlarmTime->text().isEmpty() && chkAlarmEnabled->checkState() == Qt::Checked) {
+        chkAlarmEnabled->setCheckState(Qt::Unchecked);
+        return; // the unchecking ran this handler again, which marked the page
+    }
+    setChanged(true);
+}
+
+void General::SelectionChanged(const QList<QObject *> &selectedControls)
+{
+    m_selection.clear();
+    for (QObject *o : selectedControls)
+        m_selection.append(o);
+    QObject *c = firstControl();
+    if (!c)
+        return;
+    txtAlarmTime->setText(c->property("AlarmTime").toString());
+    chkAlarmEnabled->setCheckState(checkedFrom(c->property("AlarmEnabled")));
+    ecTwelveLeadZero->setCurrentIndex(c->property("TimeFormat").toInt());
+    chkEnabled->setCheckState(checkedFrom(c->property("Enabled")));
+    chkEnabledOnlyRunTime->setCheckState(checkedFrom(c->property("EnabledOnlyRuntime")));
+    chkFlash->setCheckState(checkedFrom(c->property("Flash")));
+    ecShort->setCurrentIndex(c->property("Style").toInt());
+    setChanged(false);
+}
+
+void General::ApplyChanges()
+{
+    QObject *c = firstControl();
+    if (!c)
+        return;
+    write("AlarmTime", txtAlarmTime->text());
+    txtAlarmTime->setText(c->property("AlarmTime").toString());
+    write("AlarmEnabled", chkAlarmEnabled->checkState() == Qt::Checked);
+    write("TimeFormat", int(qint16(ecTwelveLeadZero->currentIndex())));
+    write("Enabled", chkEnabled->checkState() == Qt::Checked);
+    write("EnabledOnlyRuntime", chkEnabledOnlyRunTime->checkState() == Qt::Checked);
+    write("Flash", chkFlash->checkState() == Qt::Checked);
+    write("Style", int(qint16(ecShort->currentIndex())));
+}
+
+PropertyPageDialog::PropertyPageDialog(const QList<QObject *> &selectedControls, QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PropertyPageDialog"));
+    setWindowTitle(QStringLiteral("Property Pages"));
+    m_page = new General(this);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_page);
+    layout->addWidget(m_buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QPushButton *applyButton = m_buttons->button(QDialogButtonBox::Apply);
+    connect(m_page, &General::ChangedChanged, applyButton, &QPushButton::setEnabled);
+    connect(applyButton, &QPushButton::clicked, this, &PropertyPageDialog::apply);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (m_page->Changed())
+            apply();
+        accept();
+    });
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    m_page->SelectionChanged(selectedControls);
+    applyButton->setEnabled(m_page->Changed());
+}
+
+PropertyPageDialog::~PropertyPageDialog() = default;
+
+void PropertyPageDialog::apply()
+{
+    m_page->ApplyChanges();
+    m_page->setChanged(false);
+}
+
+} // namespace quartzel
