@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "versioninfo.h"
 
@@ -30,7 +31,7 @@ protected:
 private:
     void enableMainWindow();
 
-    QWidget *m_mainWindow = nullptr;
+    QPointer<QWidget> m_mainWindow;
 };
 
 // Shows the about box modally (main window's "&About Belvane", the tray's "&About").

@@ -1,0 +1,89 @@
+#include "frmabout.h"
+
+#include "programfolder.h"
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace belvane {
+
+namespace {
+
+QLabel *centredLabel(QWidget *parent, const Twips &tw, int left, int top, int width, int height,
+                     const char *name)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(tw.rect(left, top, width, height));
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return l;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                  | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Belvane"));
+    const Twips tw(font());
+    setFixedSize(tw.size(4020, 3915));
+
+    Title = centredLabel(this, tw, 120, 120, 3855, 255, "Title");
+    Version = centredLabel(this, tw, 120, 600, 3855, 255, "Version");
+    Info = centredLabel(this, tw, 120, 1080, 3855, 1455, "Info");
+    Ok = new QPushButton(QStringLiteral("OK"), this);
+    Ok->setObjectName(QStringLiteral("Ok"));
+    Ok->setGeometry(tw.rect(1440, 3360, 1215, 375));
+    connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    // Load.
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(false);
+    Title->setText(applicationTitle());
+    Version->setText(QStringLiteral("Version %1.%2.%3").arg(info.major).arg(info.minor).arg(info.revision));
+    // Each block ends in two carriage returns; a label breaks lines at \n, so they are
+    // shown as such.
+    const QString breaks = QStringLiteral("\n\n");
+    QString text = QStringLiteral("By") + breaks;
+    text += info.companyName + breaks;
+    text += QStringLiteral("Copyright ") + info.legalCopyright + breaks;
+    text += info.comments + breaks;
+    Info->setText(text);
+}
+
+frmAbout::~frmAbout()
+{
+    enableMainWindow();
+}
+
+void frmAbout::done(int result)
+{
+    enableMainWindow();
+    QDialog::done(result);
+}
+
+void frmAbout::enableMainWindow()
+{
+    if (m_mainWindow) {
+        m_mainWindow->setEnabled(true);
+        m_mainWindow = nullptr;
+    }
+}
+
+void showAboutBox(QWidget *mainWindow)
+{
+    frmAbout box(mainWindow);
+    box.exec();
+}
+
+} // namespace belvane

@@ -1,0 +1,364 @@
+#include "frmsettings.h"
+
+#include "alarmmodule.h"
+#include "alarmsettings.h"
+#include "settingsdialogstate.h"
+#include "soundfilechooser.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+namespace belvane {
+
+namespace {
+
+constexpr auto TwelveHourDisplay = "hh:mm:ss AP";
+constexpr auto TwentyFourHourDisplay = "HH:mm:ss";
+
+struct TabText
+{
+    const char *caption;
+    const char *tabTip;
+    const char *pageTip;
+};
+constexpr TabText Tabs[5] = {
+    {"Alarm &Time", "Set alarm time and the days alarm is active", "Alarm Time and Day Settings"},
+    {"Alarm &Sound", "Set sound to play for alarm", "Select and Play Alarm Wave File"},
+    {"Alarm &Message", "Set message to be display when alarm sounds", "Set Alarm Message"},
+    {"&General Options", "General options", "Display Options"},
+    {"&Other Sounds", "Other sounds played by Belvane", "Display Options"},
+};
+
+QString text(const char *s) { return QString::fromUtf8(s); }
+
+template<typename W>
+W *place(W *w, const Twips &tw, int left, int top, int width, int height, const char *name,
+         const char *tip = nullptr)
+{
+    w->setObjectName(text(name));
+    w->setGeometry(tw.rect(left, top, width, height));
+    if (tip)
+        w->setToolTip(text(tip));
+    return w;
+}
+
+QPushButton *button(QWidget *parent, const Twips &tw, const char *caption, int left, int top,
+                    const char *name, const char *tip)
+{
+    auto *b = place(new QPushButton(text(caption), parent), tw, left, top, 1215, 375, name, tip);
+    // No button answers Enter: it would take an unfinished message line as Ok.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QCheckBox *check(QWidget *parent, const Twips &tw, const char *caption, int left, int top,
+                 int width, int height, const char *name, const char *tip)
+{
+    return place(new QCheckBox(text(caption), parent), tw, left, top, width, height, name, tip);
+}
+
+QLabel *pathLabel(QWidget *parent, const Twips &tw, int left, int top, int width, int height,
+                  const char *name, const char *tip = nullptr)
+{
+    auto *l = place(new QLabel(parent), tw, left, top, width, height, name, tip);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+} // namespace
+
+frmSettings::frmSettings(QWidget *mainWindow)
+    : QDialog(nullptr,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                  | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowTitle(QStringLiteral("Alarm Settings"));
+    buildWindow();
+    openOnSettings();
+    connectHandlers();
+}
+
+frmSettings::~frmSettings()
+{
+    if (!m_closed && m_mainWindow)
+        m_mainWindow->setEnabled(true);
+}
+
+void frmSettings::buildWindow()
+{
+    const Twips tw(font());
+    setFixedSize(tw.size(5235, 4860));
+
+    TabStrip1 = place(new QTabWidget(this), tw, 0, 0, 5205, 3840, "TabStrip1",
+                      "Alarm & Program Settings");
+    for (int i = 0; i < 5; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("FrameTab%1").arg(i + 1));
+        page->setToolTip(text(Tabs[i].pageTip));
+        TabStrip1->addTab(page, text(Tabs[i].caption));
+        TabStrip1->setTabToolTip(i, text(Tabs[i].tabTip));
+        FrameTab[i] = page;
+    }
+
+    Frame5 = place(new QFrame(this), tw, 0, 3840, 5200, 975, "Frame5");
+    Frame5->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    AcceptCommand = button(Frame5, tw, "Ok", 360, 360, "AcceptCommand",
+                           "Accept Changes and Close This Window");
+    RejectCommand = button(Frame5, tw, "Cancel", 3600, 360, "RejectCommand",
+                           "Cancel Changes and Close This Window");
+
+    // Page 1: the alarm time and days.
+    QWidget *p = FrameTab[0];
+    DTPicker1 = place(new QTimeEdit(p), tw, 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
+    AlarmCheck = check(p, tw, "Alarm &Enabled", 1890, 420, 1455, 255, "AlarmCheck",
+                       "Alarm is enabled or disabled");
+    SilentCheck = check(p, tw, "Alarm S&ilent", 3480, 420, 1455, 255, "SilentCheck",
+                        "Alarm plays sound");
+    SundayCheck = check(p, tw, "S&unday", 315, 1155, 1275, 330, "SundayCheck", "Alarm active Sundays");
+    MondayCheck = check(p, tw, "Mo&nday", 315, 1575, 1275, 330, "MondayCheck", "Alarm active Mondays");
+    TuesdayCheck = check(p, tw, "Tues&day", 315, 1995, 1200, 255, "TuesdayCheck",
+                         "Alarm active Tuesdays");
+    WednesdayCheck = check(p, tw, "&Wednesday", 1890, 1155, 1200, 255, "WednesdayCheck",
+                           "Alarm active Wednesdays");
+    ThursdayCheck = check(p, tw, "T&hursday", 1890, 1575, 1200, 255, "ThursdayCheck", "Thursdays");
+    FridayCheck = check(p, tw, "&Friday", 1890, 1995, 1200, 255, "FridayCheck", "Alarm active Fridays");
+    SaturdayCheck = check(p, tw, "S&aturday", 3465, 1155, 1095, 255, "SaturdayCheck",
+                          "Alarm active Saturdays");
+
+    // Page 2: the alarm sound.
+    p = FrameTab[1];
+    Frame1 = place(new QGroupBox(QStringLiteral("Alarm Sound"), p), tw, 120, 420, 4770, 1380, "Frame1");
+    AlarmSoundNameLabel = pathLabel(Frame1, tw, 120, 240, 4455, 975, "AlarmSoundNameLabel", "Sound to play");
+    PlayCommand = button(p, tw, "Play", 480, 1995, "PlayCommand", "Listen to sound");
+    BrowseCommand = button(p, tw, "Browse", 3255, 1995, "BrowseCommand", "Browse for wave file");
+
+    // Page 3: the message.
+    p = FrameTab[2];
+    AlarmMessageText = place(new QPlainTextEdit(p), tw, 120, 240, 4650, 2730, "AlarmMessageText",
+                             "Message to display with alarm");
+    AlarmMessageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AlarmMessageText->setTabChangesFocus(true);
+
+    // Page 4: repeat count, time and date formats.
+    p = FrameTab[3];
+    Frame2 = place(new QGroupBox(QStringLiteral("Alarm Loop"), p), tw, 210, 240, 4530, 855, "Frame2");
+    AlarmRepeatLabel = place(new QLabel(QStringLiteral("1"), Frame2), tw, 240, 360, 495, 255,
+                             "AlarmRepeatLabel", "Number of times to play alarm sound (1-10)");
+    AlarmRepeatLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    AlarmRepeatLabel->setAlignment(Qt::AlignCenter);
+    VScroll1 = place(new QScrollBar(Qt::Horizontal, Frame2), tw, 960, 360, 495, 255, "VScroll1",
+                     "Increase/drease Alarm Loop (1-10)");
+    VScroll1->setRange(MinAlarmRepeat, MaxAlarmRepeat);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+
+    Frame3 = place(new QGroupBox(QStringLiteral("Time Format"), p), tw, 210, 1260, 1800, 1065, "Frame3");
+    TimeOption1 = place(new QRadioButton(QStringLiteral("12 Hour Time"), Frame3), tw, 120, 240, 1335,
+                        255, "TimeOption1", "12 hour clock display");
+    TimeOption2 = place(new QRadioButton(QStringLiteral("24 Hour Time"), Frame3), tw, 120, 630, 1335,
+                        255, "TimeOption2", "24 hour clock display");
+    Frame4 = place(new QGroupBox(QStringLiteral("Date Format"), p), tw, 2940, 1260, 1800, 1065, "Frame4");
+    DateOption1 = place(new QRadioButton(QStringLiteral("Short Date"), Frame4), tw, 120, 240, 1335, 255,
+                        "DateOption1", "Short date display");
+    DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), tw, 120, 600, 1335, 255,
+                        "DateOption2", "Long date display");
+
+    // Page 5: the chimes.
+    p = FrameTab[4];
+    Frame6 = place(new QGroupBox(QStringLiteral("Hour Sound"), p), tw, 120, 240, 4695, 855, "Frame6");
+    lblHourSound = pathLabel(Frame6, tw, 120, 240, 4455, 495, "lblHourSound");
+    cmdHourPlay = button(p, tw, "Play", 240, 1200, "cmdHourPlay", "Listen to sound");
+    cmdHourBrowse = button(p, tw, "Browse", 3480, 1200, "cmdHourBrowse", "Browse for wave file");
+    Frame7 = place(new QGroupBox(QStringLiteral("Half Hour Sound"), p), tw, 120, 1680, 4695, 855, "Frame7");
+    lblHalfHourSound = pathLabel(Frame7, tw, 120, 240, 4455, 495, "lblHalfHourSound");
+    cmdHalfPlay = button(p, tw, "Play", 240, 2640, "cmdHalfPlay", "Listen to sound");
+    cmdHalfBrowse = button(p, tw, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSettings::openOnSettings()
+{
+    if (m_mainWindow)
+        m_mainWindow->setEnabled(false);
+
+    if (CurrentTab == 0)
+        CurrentTab = 1;
+    TabStrip1->setCurrentIndex(CurrentTab - 1);
+
+    AlarmSoundNameLabel->setText(Settings.AlarmSound);
+    PendingSettings = pendingCopyOf(Settings);
+    // The stored count may lie outside what the spin control can hold; the label shows
+    // the count the dialog will keep.
+    VScroll1->setValue(PendingSettings.AlarmRepeat);
+    AlarmRepeatLabel->setText(QString::number(PendingSettings.AlarmRepeat));
+
+    showPendingSettings();
+}
+
+void frmSettings::showPendingSettings()
+{
+    const AlarmSettings &s = PendingSettings;
+    const bool twelveHour = s.TimeFormat == QLatin1String(TwelveHourTimeFormat);
+    TimeOption1->setChecked(twelveHour);
+    TimeOption2->setChecked(!twelveHour);
+    const bool shortDate = s.DateFormat == QLatin1String(ShortDateFormat);
+    DateOption1->setChecked(shortDate);
+    DateOption2->setChecked(!shortDate);
+
+    AlarmCheck->setChecked(quartzel::isTrue(s.AlarmEnabled));
+    SilentCheck->setChecked(quartzel::isTrue(s.AlarmSilent));
+    SundayCheck->setChecked(quartzel::isTrue(s.AlarmSunday));
+    MondayCheck->setChecked(quartzel::isTrue(s.AlarmMonday));
+    TuesdayCheck->setChecked(quartzel::isTrue(s.AlarmTuesday));
+    WednesdayCheck->setChecked(quartzel::isTrue(s.AlarmWednesday));
+    ThursdayCheck->setChecked(quartzel::isTrue(s.AlarmThursday));
+    FridayCheck->setChecked(quartzel::isTrue(s.AlarmFriday));
+    SaturdayCheck->setChecked(quartzel::isTrue(s.AlarmSaturday));
+
+    DTPicker1->setDisplayFormat(text(twelveHour ? TwelveHourDisplay : TwentyFourHourDisplay));
+    DTPicker1->setTime(pickerTimeOf(s));
+    AlarmMessageText->setPlainText(s.AlarmMessage);
+    lblHourSound->setText(s.HourSound);
+    lblHalfHourSound->setText(s.HalfHourSound);
+}
+
+void frmSettings::connectHandlers()
+{
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &frmSettings::tabSelected);
+    connect(AlarmCheck, &QCheckBox::clicked, this, &frmSettings::alarmCheckClicked);
+    connect(SilentCheck, &QCheckBox::clicked, this,
+            [](bool ticked) { PendingSettings.AlarmSilent = quartzel::toFlag(ticked); });
+
+    const std::pair<QCheckBox *, qint16 AlarmSettings::*> days[] = {
+        {SundayCheck, &AlarmSettings::AlarmSunday},       {MondayCheck, &AlarmSettings::AlarmMonday},
+        {TuesdayCheck, &AlarmSettings::AlarmTuesday},     {WednesdayCheck, &AlarmSettings::AlarmWednesday},
+        {ThursdayCheck, &AlarmSettings::AlarmThursday},   {FridayCheck, &AlarmSettings::AlarmFriday},
+        {SaturdayCheck, &AlarmSettings::AlarmSaturday},
+    };
+    for (const auto &[box, field] : days) {
+        connect(box, &QCheckBox::clicked, this,
+                [this, field](bool ticked) { dayCheckClicked(PendingSettings.*field, ticked); });
+    }
+
+    connect(AlarmMessageText, &QPlainTextEdit::textChanged, this,
+            [this] { PendingSettings.AlarmMessage = AlarmMessageText->toPlainText(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmSettings::repeatChanged);
+    connect(TimeOption1, &QRadioButton::clicked, this, [this] { timeOptionClicked(true); });
+    connect(TimeOption2, &QRadioButton::clicked, this, [this] { timeOptionClicked(false); });
+    connect(DateOption1, &QRadioButton::clicked, this, [this] { dateOptionClicked(true); });
+    connect(DateOption2, &QRadioButton::clicked, this, [this] { dateOptionClicked(false); });
+
+    connect(BrowseCommand, &QPushButton::clicked, this,
+            [this] { browseFor(PendingSettings.AlarmSound, AlarmSoundNameLabel); });
+    connect(cmdHourBrowse, &QPushButton::clicked, this,
+            [this] { browseFor(PendingSettings.HourSound, lblHourSound); });
+    connect(cmdHalfBrowse, &QPushButton::clicked, this,
+            [this] { browseFor(PendingSettings.HalfHourSound, lblHalfHourSound); });
+
+    const auto play = [](const QString &path) {
+        const qint16 once = 1;
+        PlayWaveFile(once, path);
+    };
+    connect(PlayCommand, &QPushButton::clicked, this, [play] { play(PendingSettings.AlarmSound); });
+    connect(cmdHourPlay, &QPushButton::clicked, this, [play] { play(PendingSettings.HourSound); });
+    connect(cmdHalfPlay, &QPushButton::clicked, this, [play] { play(PendingSettings.HalfHourSound); });
+
+    connect(AcceptCommand, &QPushButton::clicked, this, &QDialog::accept);
+    connect(RejectCommand, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmSettings::tabSelected(int index)
+{
+    if (index + 1 != CurrentTab)
+        CurrentTab = qint16(index + 1);
+}
+
+void frmSettings::alarmCheckClicked(bool ticked)
+{
+    PendingSettings.AlarmEnabled = quartzel::toFlag(ticked);
+    if (ticked && !quartzel::isTrue(AlarmIsArmed(PendingSettings))) {
+        // No day is active: an alarm switched on could never go off.
+        PendingSettings.AlarmEnabled = quartzel::FlagFalse;
+        AlarmCheck->setChecked(false);
+    }
+}
+
+void frmSettings::dayCheckClicked(qint16 &dayFlag, bool ticked)
+{
+    dayFlag = quartzel::toFlag(ticked);
+    if (!ticked && !quartzel::isTrue(AlarmIsArmed(PendingSettings))) {
+        PendingSettings.AlarmEnabled = quartzel::FlagFalse;
+        AlarmCheck->setChecked(false);
+    }
+}
+
+void frmSettings::repeatChanged(int value)
+{
+    PendingSettings.AlarmRepeat = qint16(value);
+    AlarmRepeatLabel->setText(QString::number(value));
+}
+
+void frmSettings::timeOptionClicked(bool twelveHour)
+{
+    TimeOption1->setChecked(twelveHour);
+    TimeOption2->setChecked(!twelveHour);
+    PendingSettings.TimeFormat = text(twelveHour ? TwelveHourTimeFormat : TwentyFourHourTimeFormat);
+    DTPicker1->setDisplayFormat(text(twelveHour ? TwelveHourDisplay : TwentyFourHourDisplay));
+}
+
+void frmSettings::dateOptionClicked(bool shortDate)
+{
+    DateOption1->setChecked(shortDate);
+    DateOption2->setChecked(!shortDate);
+    PendingSettings.DateFormat = text(shortDate ? ShortDateFormat : LongDateFormat);
+}
+
+void frmSettings::browseFor(QString &path, QLabel *label)
+{
+    const std::optional<QString> chosen = soundFileChooser()->chooseFile(this, soundFileOpenRequest());
+    if (!chosen || chosen->isEmpty())
+        return;
+    path = *chosen;
+    label->setText(path);
+}
+
+void frmSettings::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        if (result == QDialog::Accepted)
+            copyBackSettings(PendingSettings, DTPicker1->time(), Settings, SettingsChanged);
+        if (m_mainWindow)
+            m_mainWindow->setEnabled(true);
+    }
+    QDialog::done(result);
+}
+
+bool showSettingsDialog(QWidget *mainWindow)
+{
+    frmSettings dialog(mainWindow);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace belvane
