@@ -21,6 +21,7 @@ struct RecordingHost final : TrayHost
     {
         sent.push_back({command, data});
     }
+    bool isAvailable() const override { return true; }
 };
 
 struct RecordingWindows final : TrayWindows

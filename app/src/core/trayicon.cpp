@@ -45,6 +45,7 @@ QString trayTipText(const std::array<char, TrayTipLength> &field)
 
 TrayHost *trayHost() { return g_host; }
 void setTrayHost(TrayHost *host) { g_host = host; }
+bool trayAvailable() { return g_host && g_host->isAvailable(); }
 
 void AddTrayIcon(WindowHandle window, const QIcon &icon)
 {

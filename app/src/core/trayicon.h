@@ -82,11 +82,15 @@ class TrayHost
 public:
     virtual ~TrayHost() = default;
     virtual void notifyIcon(quint32 command, const NotifyIconData &data) = 0;
+    // Whether a notification area is there to show the icon right now.
+    virtual bool isAvailable() const = 0;
 };
 
 TrayHost *trayHost();
 // The caller keeps ownership; pass nullptr to remove.
 void setTrayHost(TrayHost *host);
+// True when a host is installed and reports a notification area.
+bool trayAvailable();
 
 // Fills TrayIcon for the given window and icon with the tip "Belvane" and sends NIM_ADD.
 void AddTrayIcon(WindowHandle window, const QIcon &icon);

@@ -5,6 +5,8 @@
 
 #include "trayicon.h"
 
+#include <memory>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -19,6 +21,7 @@ class Quartzel;
 namespace belvane {
 
 class frmSystrayMenu;
+class DisplayAlarmWindow;
 
 // The program's main window and its start-up object: load() starts the program, closing
 // the window runs the shutdown and ends it. It holds the clock control Quartzel1, the
@@ -71,6 +74,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildWindow();
@@ -91,6 +95,7 @@ private:
     QTimer *m_clockTimer = nullptr;
     QAction *m_alarmEnable = nullptr;
     QPointer<frmSystrayMenu> m_systrayMenu;
+    std::unique_ptr<DisplayAlarmWindow> m_alarmWindow;
     bool m_loaded = false;
     bool m_unloaded = false;
 };
