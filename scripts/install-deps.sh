@@ -12,6 +12,8 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   libqt6svg6 qt6-l10n-tools libgl-dev libxkbcommon-dev
+  # the Designer plugin (Qt6Designer needs the OpenGL widgets module)
+  libqt6opengl6-dev
   # sound
   libsndfile1-dev libpulse-dev
   # tests and benchmarks

@@ -1,0 +1,107 @@
+#include "quartzelplugin.h"
+
+#include "quartzeltaskmenu.h"
+
+#include "quartzel/containerservices.h"
+#include "quartzel/frmabout.h"
+#include "quartzel/membertable.h"
+#include "quartzel/quartzel.h"
+
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QExtensionManager>
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPointer>
+
+namespace quartzel {
+
+namespace {
+
+QString fromView(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
+
+// The designer as container: design mode, and a property change marks the form modified.
+class DesignerServices final : public ContainerServices
+{
+public:
+    explicit DesignerServices(QWidget *control) : m_control(control) {}
+
+    bool UserMode() const override { return false; }
+
+    QObject *Extender() const override
+    {
+        return m_control ? QDesignerFormWindowInterface::findFormWindow(m_control.data()) : nullptr;
+    }
+
+    void PropertyChanged(const QString &) override
+    {
+        if (!m_control)
+            return;
+        if (QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_control.data()))
+            form->setDirty(true);
+    }
+
+private:
+    QPointer<QWidget> m_control;
+};
+
+} // namespace
+
+QuartzelPlugin::QuartzelPlugin(QObject *parent) : QObject(parent) {}
+
+bool QuartzelPlugin::isContainer() const { return false; }
+bool QuartzelPlugin::isInitialized() const { return m_initialized; }
+QIcon QuartzelPlugin::icon() const { return QIcon(QPixmap::fromImage(frmAbout::emblem())); }
+QString QuartzelPlugin::group() const { return fromView(typeinfo::LibraryTitle); }
+QString QuartzelPlugin::includeFile() const { return QStringLiteral("quartzel/quartzel.h"); }
+QString QuartzelPlugin::name() const { return QStringLiteral("quartzel::Quartzel"); }
+QString QuartzelPlugin::toolTip() const { return QStringLiteral("Clock read-out with alarm and chime events"); }
+
+QString QuartzelPlugin::whatsThis() const
+{
+    return QStringLiteral("A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.");
+}
+
+QString QuartzelPlugin::domXml() const
+{
+    // The help strings of the member table become the property editor's tooltips.
+    QString tips;
+    for (const typeinfo::Member &m : typeinfo::Members) {
+        if (m.help.empty() || m.kind == typeinfo::MemberKind::Method || !m.browsable)
+            continue;
+        tips += QStringLiteral("   <tooltip name=\"%1\">%2</tooltip>\n")
+                    .arg(fromView(m.name), fromView(m.help).toHtmlEscaped());
+    }
+    return QStringLiteral("<ui language=\"c++\">\n"
+                          " <widget class=\"quartzel::Quartzel\" name=\"Quartzel1\"/>\n"
+                          " <customwidgets>\n"
+                          "  <customwidget>\n"
+                          "   <class>quartzel::Quartzel</class>\n"
+                          "   <propertyspecifications>\n%1"
+                          "   </propertyspecifications>\n"
+                          "  </customwidget>\n"
+                          " </customwidgets>\n"
+                          "</ui>\n")
+        .arg(tips);
+}
+
+QWidget *QuartzelPlugin::createWidget(QWidget *parent)
+{
+    auto *control = new Quartzel(parent);
+    control->setContainerServices(std::make_shared<DesignerServices>(control));
+    return control;
+}
+
+void QuartzelPlugin::initialize(QDesignerFormEditorInterface *core)
+{
+    if (m_initialized)
+        return;
+    if (core) {
+        QExtensionManager *manager = core->extensionManager();
+        manager->registerExtensions(new QuartzelTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
+    }
+    m_initialized = true;
+}
+
+} // namespace quartzel

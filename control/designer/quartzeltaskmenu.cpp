@@ -1,0 +1,71 @@
+#include "quartzeltaskmenu.h"
+
+#include "quartzel/general.h"
+#include "quartzel/quartzel.h"
+
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+
+#include <QAction>
+
+namespace quartzel {
+
+QuartzelTaskMenu::QuartzelTaskMenu(Quartzel *control, QObject *parent)
+    : QObject(parent)
+    , m_control(control)
+    , m_general(new QAction(tr("General..."), this))
+    , m_about(new QAction(tr("About..."), this))
+{
+    connect(m_general, &QAction::triggered, this, &QuartzelTaskMenu::editGeneral);
+    connect(m_about, &QAction::triggered, this, [this] {
+        if (m_control)
+            m_control->AboutBox();
+    });
+}
+
+QAction *QuartzelTaskMenu::preferredEditAction() const { return m_general; }
+
+QList<QAction *> QuartzelTaskMenu::taskActions() const { return {m_general, m_about}; }
+
+void QuartzelTaskMenu::editGeneral()
+{
+    if (!m_control)
+        return;
+    QDesignerFormWindowInterface *form = QDesignerFormWindowInterface::findFormWindow(m_control.data());
+    // The selection as the form sees it, with the control the menu was opened on first
+    // when nothing of ours is selected.
+    QList<QObject *> selection;
+    if (form) {
+        QDesignerFormWindowCursorInterface *cursor = form->cursor();
+        for (int i = 0; i < cursor->selectedWidgetCount(); ++i) {
+            if (auto *q = qobject_cast<Quartzel *>(cursor->selectedWidget(i)))
+                selection << q;
+        }
+    }
+    if (selection.isEmpty())
+        selection << m_control.data();
+
+    PropertyPageDialog dialog(selection, m_control->window());
+    if (form) {
+        // Through the form's cursor each write becomes an undoable command and the
+        // property editor follows.
+        dialog.page()->setPropertyWriter([form](QObject *control, const QString &name, const QVariant &value) {
+            if (auto *w = qobject_cast<QWidget *>(control))
+                form->cursor()->setWidgetProperty(w, name, value);
+        });
+    }
+    dialog.exec();
+}
+
+QuartzelTaskMenuFactory::QuartzelTaskMenuFactory(QExtensionManager *parent) : QExtensionFactory(parent) {}
+
+QObject *QuartzelTaskMenuFactory::createExtension(QObject *object, const QString &iid, QObject *parent) const
+{
+    if (iid != Q_TYPEID(QDesignerTaskMenuExtension))
+        return nullptr;
+    if (auto *control = qobject_cast<Quartzel *>(object))
+        return new QuartzelTaskMenu(control, parent);
+    return nullptr;
+}
+
+} // namespace quartzel
