@@ -1,0 +1,674 @@
+#include "alarmsettings.h"
+#include "frmsettings.h"
+#include "programfolder.h"
+#include "settingsdialogstate.h"
+#include "soundfilechooser.h"
+#include "soundoutput.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimeEdit>
+
+using namespace belvane;
+using quartzel::FlagFalse;
+using quartzel::FlagTrue;
+
+Q_DECLARE_METATYPE(belvane::AlarmSettings)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+// Puts the program's globals back as they were, whatever a test did to them.
+class GlobalsGuard
+{
+public:
+    GlobalsGuard() = default;
+    ~GlobalsGuard()
+    {
+        Settings = m_settings;
+        SettingsChanged = m_changed;
+        PendingSettings = m_pending;
+        CurrentTab = m_tab;
+    }
+    GlobalsGuard(const GlobalsGuard &) = delete;
+    GlobalsGuard &operator=(const GlobalsGuard &) = delete;
+
+private:
+    AlarmSettings m_settings = Settings;
+    quartzel::Flag m_changed = SettingsChanged;
+    AlarmSettings m_pending = PendingSettings;
+    qint16 m_tab = CurrentTab;
+};
+
+class AnsweringChooser final : public SoundFileChooser
+{
+public:
+    explicit AnsweringChooser(std::optional<QString> answer)
+        : m_answer(std::move(answer))
+    {
+    }
+    std::optional<QString> chooseFile(QWidget *, const FileOpenRequest &request) override
+    {
+        requests.append(request);
+        return m_answer;
+    }
+    QList<FileOpenRequest> requests;
+
+private:
+    std::optional<QString> m_answer;
+};
+
+class RecordingOutput final : public SoundOutput
+{
+public:
+    bool playFile(const QString &path) override
+    {
+        played.append(path);
+        return true;
+    }
+    QStringList played;
+};
+
+AlarmSettings standardSettings()
+{
+    AlarmSettings s = defaultAlarmSettings();
+    s.AlarmSound = QStringLiteral("/sounds/alarm.wav");
+    s.HourSound = QStringLiteral("/sounds/hour.wav");
+    s.HalfHourSound = QStringLiteral("/sounds/half.wav");
+    return s;
+}
+
+AlarmSettings noDays(AlarmSettings s)
+{
+    s.AlarmSunday = s.AlarmMonday = s.AlarmTuesday = s.AlarmWednesday = FlagFalse;
+    s.AlarmThursday = s.AlarmFriday = s.AlarmSaturday = FlagFalse;
+    return s;
+}
+
+// Drives the open dialog as a user would. Actions:
+//   "Name"           click the button, check box or option button of that name
+//   "message:text"   replace the alarm message
+//   "repeat:+n"      step the repeat spin n times up (or "-n" down)
+//   "time:hh:mm:ss"  set the time picker
+//   "tab:n"          select page n
+void perform(frmSettings &dialog, const QStringList &actions)
+{
+    for (const QString &action : actions) {
+        const QString arg = action.section(QLatin1Char(':'), 1);
+        if (action.startsWith(QLatin1String("message:"))) {
+            dialog.AlarmMessageText->setPlainText(arg);
+        } else if (action.startsWith(QLatin1String("repeat:"))) {
+            const int n = arg.toInt();
+            for (int i = 0; i < std::abs(n); ++i)
+                dialog.VScroll1->triggerAction(n > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                     : QAbstractSlider::SliderSingleStepSub);
+        } else if (action.startsWith(QLatin1String("time:"))) {
+            dialog.DTPicker1->setTime(QTime::fromString(arg, QStringLiteral("HH:mm:ss")));
+        } else if (action.startsWith(QLatin1String("tab:"))) {
+            dialog.TabStrip1->setCurrentIndex(arg.toInt() - 1);
+        } else {
+            auto *button = dialog.findChild<QAbstractButton *>(action);
+            QVERIFY2(button, qPrintable(action));
+            button->click();
+        }
+    }
+}
+
+} // namespace
+
+class tst_SettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_guard = std::make_unique<GlobalsGuard>();
+        Settings = standardSettings();
+        SettingsChanged = FlagFalse;
+        CurrentTab = 0;
+    }
+    void cleanup() { m_guard.reset(); }
+
+    void openAndOk_data();
+    void openAndOk();
+    void alarmSwitchFollowsDays_data();
+    void alarmSwitchFollowsDays();
+    void changeAndChangeBack_data();
+    void changeAndChangeBack();
+    void okCopiesEachChange_data();
+    void okCopiesEachChange();
+    void closingWithoutOk_data();
+    void closingWithoutOk();
+    void twelveTwentyFourSwitch_data();
+    void twelveTwentyFourSwitch();
+    void repeatSpin_data();
+    void repeatSpin();
+    void browse_data();
+    void browse();
+    void fileDialogSetUp();
+    void play_data();
+    void play();
+    void reopensOnLastPage_data();
+    void reopensOnLastPage();
+    void mainWindowDisabledWhileOpen_data();
+    void mainWindowDisabledWhileOpen();
+    void enterPressesNoButton();
+
+private:
+    std::unique_ptr<GlobalsGuard> m_guard;
+};
+
+void tst_SettingsDialog::openAndOk_data()
+{
+    QTest::addColumn<AlarmSettings>("stored");
+    QTest::addColumn<quartzel::Flag>("changedBefore");
+    QTest::addColumn<bool>("alarmTicked");
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<bool>("shortDate");
+    QTest::addColumn<AlarmSettings>("accepted");
+    QTest::addColumn<quartzel::Flag>("changedAfter");
+
+    const AlarmSettings s = standardSettings();
+    QTest::newRow("standard settings change nothing") << s << FlagFalse << true << true << false << s << FlagFalse;
+    QTest::newRow("earlier unsaved change stays marked") << s << FlagTrue << true << true << false << s << FlagTrue;
+
+    AlarmSettings h24 = s;
+    h24.TimeFormat = QStringLiteral("hh:mm:ss");
+    h24.DateFormat = QStringLiteral("Short Date");
+    h24.AlarmSilent = FlagTrue;
+    QTest::newRow("24-hour short-date settings change nothing") << h24 << FlagFalse << true << false << true << h24 << FlagFalse;
+
+    AlarmSettings dayless = noDays(s);
+    AlarmSettings daylessOff = dayless;
+    daylessOff.AlarmEnabled = FlagFalse;
+    QTest::newRow("alarm on with no day opens unticked, Ok switches it off")
+        << dayless << FlagFalse << false << true << false << daylessOff << FlagTrue;
+    QTest::newRow("alarm off with no day changes nothing")
+        << daylessOff << FlagFalse << false << true << false << daylessOff << FlagFalse;
+
+    const auto withTime = [&](const char *format) {
+        AlarmSettings r = s;
+        r.TimeFormat = QString::fromLatin1(format);
+        return r;
+    };
+    QTest::newRow("other time format opens 24-hour, Ok stores hh:mm:ss")
+        << withTime("HH:mm") << FlagFalse << true << false << false << withTime("hh:mm:ss") << FlagTrue;
+    QTest::newRow("time format in other case is another format")
+        << withTime("HH:MM:SS AM/PM") << FlagFalse << true << false << false << withTime("hh:mm:ss") << FlagTrue;
+    QTest::newRow("empty time format normalises") << withTime("") << FlagFalse << true << false << false
+                                                  << withTime("hh:mm:ss") << FlagTrue;
+
+    const auto withDate = [&](const char *format) {
+        AlarmSettings r = s;
+        r.DateFormat = QString::fromLatin1(format);
+        return r;
+    };
+    QTest::newRow("date format in lower case becomes Long Date")
+        << withDate("short date") << FlagFalse << true << true << false << withDate("Long Date") << FlagTrue;
+    QTest::newRow("custom date pattern becomes Long Date")
+        << withDate("dd.MM.yyyy") << FlagFalse << true << true << false << withDate("Long Date") << FlagTrue;
+
+    AlarmSettings repeat0 = s;
+    repeat0.AlarmRepeat = 0;
+    AlarmSettings repeat1 = s;
+    repeat1.AlarmRepeat = 1;
+    QTest::newRow("repeat count 0 from the store is kept as 1")
+        << repeat0 << FlagFalse << true << true << false << repeat1 << FlagTrue;
+
+    AlarmSettings hour99 = s;
+    hour99.AlarmHour = 99;
+    hour99.AlarmSecond = -5;
+    AlarmSettings hour23 = s;
+    hour23.AlarmHour = 23;
+    hour23.AlarmSecond = 0;
+    QTest::newRow("hour 99 from the store shows and stores as 23")
+        << hour99 << FlagFalse << true << true << false << hour23 << FlagTrue;
+}
+
+void tst_SettingsDialog::openAndOk()
+{
+    QFETCH(AlarmSettings, stored);
+    QFETCH(quartzel::Flag, changedBefore);
+    QFETCH(bool, alarmTicked);
+    QFETCH(bool, twelveHour);
+    QFETCH(bool, shortDate);
+    QFETCH(AlarmSettings, accepted);
+    QFETCH(quartzel::Flag, changedAfter);
+
+    Settings = stored;
+    SettingsChanged = changedBefore;
+    frmSettings dialog;
+    dialog.show();
+    QCOMPARE(dialog.AlarmCheck->isChecked(), alarmTicked);
+    QCOMPARE(dialog.TimeOption1->isChecked(), twelveHour);
+    QCOMPARE(dialog.TimeOption2->isChecked(), !twelveHour);
+    QCOMPARE(dialog.DateOption1->isChecked(), shortDate);
+    QCOMPARE(dialog.DateOption2->isChecked(), !shortDate);
+    QCOMPARE(dialog.AlarmSoundNameLabel->text(), stored.AlarmSound);
+    QCOMPARE(dialog.lblHourSound->text(), stored.HourSound);
+    QCOMPARE(dialog.AlarmMessageText->toPlainText(), stored.AlarmMessage);
+
+    dialog.AcceptCommand->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(Settings, accepted);
+    QCOMPARE(SettingsChanged, changedAfter);
+}
+
+void tst_SettingsDialog::alarmSwitchFollowsDays_data()
+{
+    QTest::addColumn<AlarmSettings>("stored");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("alarmTicked");
+
+    const AlarmSettings none = [] {
+        AlarmSettings s = noDays(standardSettings());
+        s.AlarmEnabled = FlagFalse;
+        return s;
+    }();
+    AlarmSettings mondayOnly = standardSettings();
+    mondayOnly = noDays(mondayOnly);
+    mondayOnly.AlarmMonday = FlagTrue;
+
+    QTest::newRow("ticking Enabled with no day is refused") << none << QStringList{"AlarmCheck"} << false;
+    QTest::newRow("ticking Enabled twice with no day stays refused")
+        << none << QStringList{"AlarmCheck", "AlarmCheck"} << false;
+    QTest::newRow("ticking Enabled after a day is kept") << none << QStringList{"SaturdayCheck", "AlarmCheck"} << true;
+    QTest::newRow("ticking a day does not tick Enabled") << none << QStringList{"SundayCheck"} << false;
+    QTest::newRow("unticking the last day unticks Enabled") << mondayOnly << QStringList{"MondayCheck"} << false;
+    QTest::newRow("ticking the day again does not tick it back")
+        << mondayOnly << QStringList{"MondayCheck", "MondayCheck"} << false;
+    QTest::newRow("unticking one of several days keeps Enabled")
+        << standardSettings() << QStringList{"MondayCheck", "FridayCheck"} << true;
+    QTest::newRow("unticking Enabled by hand") << standardSettings() << QStringList{"AlarmCheck"} << false;
+}
+
+void tst_SettingsDialog::alarmSwitchFollowsDays()
+{
+    QFETCH(AlarmSettings, stored);
+    QFETCH(QStringList, actions);
+    QFETCH(bool, alarmTicked);
+
+    Settings = stored;
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, actions);
+    QCOMPARE(dialog.AlarmCheck->isChecked(), alarmTicked);
+    QCOMPARE(PendingSettings.AlarmEnabled, quartzel::toFlag(alarmTicked));
+    dialog.AcceptCommand->click();
+    QCOMPARE(Settings.AlarmEnabled, quartzel::toFlag(alarmTicked));
+}
+
+void tst_SettingsDialog::changeAndChangeBack_data()
+{
+    QTest::addColumn<QStringList>("actions");
+
+    QTest::newRow("a day ticked and unticked") << QStringList{"SundayCheck", "SundayCheck"};
+    QTest::newRow("silent on and off") << QStringList{"SilentCheck", "SilentCheck"};
+    QTest::newRow("alarm off and on") << QStringList{"AlarmCheck", "AlarmCheck"};
+    QTest::newRow("24 hours and back") << QStringList{"TimeOption2", "TimeOption1"};
+    QTest::newRow("short date and back") << QStringList{"DateOption1", "DateOption2"};
+    QTest::newRow("message edited and restored")
+        << QStringList{"message:Wake up", "message:Good morning %N is %T"};
+    QTest::newRow("repeat up and down") << QStringList{"repeat:+3", "repeat:-3"};
+    QTest::newRow("picker moved and back") << QStringList{"time:09:30:15", "time:08:00:00"};
+    QTest::newRow("pages switched") << QStringList{"tab:3", "tab:5", "tab:2"};
+}
+
+void tst_SettingsDialog::changeAndChangeBack()
+{
+    QFETCH(QStringList, actions);
+
+    const AlarmSettings before = Settings;
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, actions);
+    dialog.AcceptCommand->click();
+    QCOMPARE(Settings, before);
+    QCOMPARE(SettingsChanged, FlagFalse);
+}
+
+void tst_SettingsDialog::okCopiesEachChange_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<AlarmSettings>("accepted");
+
+    const AlarmSettings s = standardSettings();
+    const auto with = [&](auto change) {
+        AlarmSettings r = s;
+        change(r);
+        return r;
+    };
+    QTest::newRow("Sunday ticked") << QStringList{"SundayCheck"}
+                                   << with([](AlarmSettings &r) { r.AlarmSunday = FlagTrue; });
+    QTest::newRow("silent ticked") << QStringList{"SilentCheck"}
+                                   << with([](AlarmSettings &r) { r.AlarmSilent = FlagTrue; });
+    QTest::newRow("alarm switched off") << QStringList{"AlarmCheck"}
+                                        << with([](AlarmSettings &r) { r.AlarmEnabled = FlagFalse; });
+    QTest::newRow("only the second changed") << QStringList{"time:08:00:42"}
+                                             << with([](AlarmSettings &r) { r.AlarmSecond = 42; });
+    QTest::newRow("afternoon time") << QStringList{"time:17:45:30"} << with([](AlarmSettings &r) {
+        r.AlarmHour = 17;
+        r.AlarmMinute = 45;
+        r.AlarmSecond = 30;
+    });
+    QTest::newRow("message replaced") << QStringList{"message:Line one\nline two %%"}
+                                      << with([](AlarmSettings &r) { r.AlarmMessage = "Line one\nline two %%"; });
+    QTest::newRow("message emptied") << QStringList{"message:"}
+                                     << with([](AlarmSettings &r) { r.AlarmMessage.clear(); });
+    QTest::newRow("repeat raised") << QStringList{"repeat:+4"}
+                                   << with([](AlarmSettings &r) { r.AlarmRepeat = 5; });
+    QTest::newRow("24-hour time") << QStringList{"TimeOption2"}
+                                  << with([](AlarmSettings &r) { r.TimeFormat = "hh:mm:ss"; });
+    QTest::newRow("short date") << QStringList{"DateOption1"}
+                                << with([](AlarmSettings &r) { r.DateFormat = "Short Date"; });
+}
+
+void tst_SettingsDialog::okCopiesEachChange()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(AlarmSettings, accepted);
+
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, actions);
+    dialog.AcceptCommand->click();
+    QCOMPARE(Settings, accepted);
+    QCOMPARE(SettingsChanged, FlagTrue);
+}
+
+void tst_SettingsDialog::closingWithoutOk_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<quartzel::Flag>("changedBefore");
+
+    QTest::newRow("Cancel, nothing unsaved") << "cancel" << FlagFalse;
+    QTest::newRow("Cancel, earlier change unsaved") << "cancel" << FlagTrue;
+    QTest::newRow("Esc") << "esc" << FlagFalse;
+    QTest::newRow("close box") << "close" << FlagFalse;
+}
+
+void tst_SettingsDialog::closingWithoutOk()
+{
+    QFETCH(QString, how);
+    QFETCH(quartzel::Flag, changedBefore);
+
+    SettingsChanged = changedBefore;
+    const AlarmSettings before = Settings;
+    AnsweringChooser chooser(QStringLiteral("/elsewhere/other.wav"));
+    ScopedSoundFileChooser useChooser(&chooser);
+
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, {"SundayCheck", "SilentCheck", "AlarmCheck", "TimeOption2", "DateOption1",
+                     "message:changed", "repeat:+9", "time:23:59:59", "BrowseCommand",
+                     "cmdHourBrowse", "cmdHalfBrowse"});
+    QCOMPARE(PendingSettings.AlarmSound, QStringLiteral("/elsewhere/other.wav"));
+
+    if (how == QLatin1String("cancel"))
+        dialog.RejectCommand->click();
+    else if (how == QLatin1String("esc"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        dialog.close();
+
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(Settings, before);
+    QCOMPARE(SettingsChanged, changedBefore);
+}
+
+void tst_SettingsDialog::twelveTwentyFourSwitch_data()
+{
+    QTest::addColumn<QString>("storedFormat");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<QString>("acceptedFormat");
+
+    QTest::newRow("12-hour shows PM") << "hh:mm:ss AM/PM" << QStringList{} << "01:45:10 PM" << "hh:mm:ss AM/PM";
+    QTest::newRow("12 to 24 hours") << "hh:mm:ss AM/PM" << QStringList{"TimeOption2"} << "13:45:10" << "hh:mm:ss";
+    QTest::newRow("24 to 12 hours") << "hh:mm:ss" << QStringList{"TimeOption1"} << "01:45:10 PM" << "hh:mm:ss AM/PM";
+    QTest::newRow("12 to 24 and back") << "hh:mm:ss AM/PM" << QStringList{"TimeOption2", "TimeOption1"}
+                                       << "01:45:10 PM" << "hh:mm:ss AM/PM";
+    QTest::newRow("24 clicked twice") << "hh:mm:ss" << QStringList{"TimeOption2", "TimeOption2"} << "13:45:10"
+                                      << "hh:mm:ss";
+}
+
+void tst_SettingsDialog::twelveTwentyFourSwitch()
+{
+    QFETCH(QString, storedFormat);
+    QFETCH(QStringList, options);
+    QFETCH(QString, shownText);
+    QFETCH(QString, acceptedFormat);
+
+    Settings.TimeFormat = storedFormat;
+    Settings.AlarmHour = 13;
+    Settings.AlarmMinute = 45;
+    Settings.AlarmSecond = 10;
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, options);
+    QCOMPARE(dialog.DTPicker1->text(), shownText);
+    QCOMPARE(dialog.DTPicker1->time(), QTime(13, 45, 10));
+    dialog.AcceptCommand->click();
+    QCOMPARE(Settings.AlarmHour, qint16(13));
+    QCOMPARE(Settings.AlarmMinute, qint16(45));
+    QCOMPARE(Settings.AlarmSecond, qint16(10));
+    QCOMPARE(Settings.TimeFormat, acceptedFormat);
+}
+
+void tst_SettingsDialog::repeatSpin_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("opensAt");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("endsAt");
+
+    QTest::newRow("opens at the stored count") << 5 << 5 << 0 << 5;
+    QTest::newRow("up from 9 stops at 10") << 9 << 9 << 4 << 10;
+    QTest::newRow("down from 2 stops at 1") << 2 << 2 << -5 << 1;
+    QTest::newRow("from 1 up to 10 and beyond") << 1 << 1 << 12 << 10;
+    QTest::newRow("stored 0 opens at 1") << 0 << 1 << 0 << 1;
+    QTest::newRow("stored 25 opens at 10") << 25 << 10 << -1 << 9;
+    QTest::newRow("stored -3 opens at 1") << -3 << 1 << 2 << 3;
+}
+
+void tst_SettingsDialog::repeatSpin()
+{
+    QFETCH(int, stored);
+    QFETCH(int, opensAt);
+    QFETCH(int, steps);
+    QFETCH(int, endsAt);
+
+    Settings.AlarmRepeat = qint16(stored);
+    frmSettings dialog;
+    dialog.show();
+    QCOMPARE(dialog.VScroll1->value(), opensAt);
+    QCOMPARE(dialog.AlarmRepeatLabel->text(), QString::number(opensAt));
+    perform(dialog, {QStringLiteral("repeat:%1").arg(steps)});
+    QCOMPARE(dialog.VScroll1->value(), endsAt);
+    QCOMPARE(dialog.AlarmRepeatLabel->text(), QString::number(endsAt));
+    dialog.AcceptCommand->click();
+    QCOMPARE(Settings.AlarmRepeat, qint16(endsAt));
+}
+
+void tst_SettingsDialog::browse_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<std::optional<QString>>("answer");
+    QTest::addColumn<QString>("labelName");
+    QTest::addColumn<QString>("accepted");
+
+    const std::optional<QString> cancelled;
+    const std::optional<QString> chosen = QStringLiteral("/new/place/chime one.wav");
+    QTest::newRow("alarm sound, cancelled keeps the path")
+        << "BrowseCommand" << cancelled << "AlarmSoundNameLabel" << "/sounds/alarm.wav";
+    QTest::newRow("alarm sound chosen") << "BrowseCommand" << chosen << "AlarmSoundNameLabel"
+                                        << "/new/place/chime one.wav";
+    QTest::newRow("hour sound, cancelled keeps the path")
+        << "cmdHourBrowse" << cancelled << "lblHourSound" << "/sounds/hour.wav";
+    QTest::newRow("hour sound chosen") << "cmdHourBrowse" << chosen << "lblHourSound"
+                                       << "/new/place/chime one.wav";
+    QTest::newRow("half-hour sound, cancelled keeps the path")
+        << "cmdHalfBrowse" << cancelled << "lblHalfHourSound" << "/sounds/half.wav";
+    QTest::newRow("half-hour sound chosen") << "cmdHalfBrowse" << chosen << "lblHalfHourSound"
+                                            << "/new/place/chime one.wav";
+    QTest::newRow("empty answer counts as cancel")
+        << "BrowseCommand" << std::optional<QString>(QString()) << "AlarmSoundNameLabel" << "/sounds/alarm.wav";
+}
+
+void tst_SettingsDialog::browse()
+{
+    QFETCH(QString, button);
+    QFETCH(std::optional<QString>, answer);
+    QFETCH(QString, labelName);
+    QFETCH(QString, accepted);
+
+    AnsweringChooser chooser(answer);
+    ScopedSoundFileChooser useChooser(&chooser);
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, {button});
+    QCOMPARE(chooser.requests.size(), 1);
+    QCOMPARE(dialog.findChild<QLabel *>(labelName)->text(), accepted);
+    dialog.AcceptCommand->click();
+
+    const QString stored = button == QLatin1String("BrowseCommand")   ? Settings.AlarmSound
+                           : button == QLatin1String("cmdHourBrowse") ? Settings.HourSound
+                                                                      : Settings.HalfHourSound;
+    QCOMPARE(stored, accepted);
+    QCOMPARE(SettingsChanged, quartzel::toFlag(answer.has_value() && !answer->isEmpty()));
+}
+
+void tst_SettingsDialog::fileDialogSetUp()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    setProgramFolderForTesting(folder.path());
+    const auto restore = qScopeGuard([] { setProgramFolderForTesting(QString()); });
+
+    const FileOpenRequest request = soundFileOpenRequest();
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    applyFileOpenRequest(dialog, request);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Sound File"));
+    QCOMPARE(dialog.nameFilters(), QStringList{QStringLiteral("Audio Files (*.wav)")});
+    QCOMPARE(dialog.selectedNameFilter(), QStringLiteral("Audio Files (*.wav)"));
+    QCOMPARE(dialog.defaultSuffix(), QStringLiteral("wav"));
+    QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFile);
+    QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(folder.path()).canonicalPath());
+}
+
+void tst_SettingsDialog::play_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("played");
+
+    QTest::newRow("alarm sound") << "PlayCommand" << "/sounds/alarm.wav";
+    QTest::newRow("hour sound") << "cmdHourPlay" << "/sounds/hour.wav";
+    QTest::newRow("half-hour sound") << "cmdHalfPlay" << "/sounds/half.wav";
+}
+
+void tst_SettingsDialog::play()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, played);
+
+    Settings.AlarmRepeat = 3; // Play always plays once
+    RecordingOutput output;
+    ScopedSoundOutput useOutput(&output);
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, {button});
+    QCOMPARE(output.played, QStringList{played});
+}
+
+void tst_SettingsDialog::reopensOnLastPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("closeWith");
+
+    QTest::newRow("page 4 after Cancel") << 4 << "RejectCommand";
+    QTest::newRow("page 4 after Ok") << 4 << "AcceptCommand";
+    QTest::newRow("page 5 after Ok") << 5 << "AcceptCommand";
+    QTest::newRow("back on page 1") << 1 << "RejectCommand";
+}
+
+void tst_SettingsDialog::reopensOnLastPage()
+{
+    QFETCH(int, page);
+    QFETCH(QString, closeWith);
+
+    {
+        frmSettings first;
+        first.show();
+        QCOMPARE(first.TabStrip1->currentIndex(), 0); // first opening of the run
+        perform(first, {"tab:3", QStringLiteral("tab:%1").arg(page), closeWith});
+    }
+    frmSettings second;
+    second.show();
+    QCOMPARE(second.TabStrip1->currentIndex(), page - 1);
+    QVERIFY(second.FrameTab[page - 1]->isVisible());
+    QCOMPARE(CurrentTab, qint16(page));
+}
+
+void tst_SettingsDialog::mainWindowDisabledWhileOpen_data()
+{
+    QTest::addColumn<bool>("mainVisible");
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("Ok") << true << "ok";
+    QTest::newRow("Cancel") << true << "cancel";
+    QTest::newRow("close box") << true << "close";
+    QTest::newRow("hidden main window, Ok") << false << "ok";
+    QTest::newRow("dialog destroyed while open") << true << "destroy";
+}
+
+void tst_SettingsDialog::mainWindowDisabledWhileOpen()
+{
+    QFETCH(bool, mainVisible);
+    QFETCH(QString, how);
+
+    QWidget mainWindow;
+    mainWindow.setVisible(mainVisible);
+    {
+        frmSettings dialog(&mainWindow);
+        dialog.show();
+        QVERIFY(!mainWindow.isEnabled());
+        QVERIFY(dialog.isEnabled());
+        if (how == QLatin1String("ok"))
+            dialog.AcceptCommand->click();
+        else if (how == QLatin1String("cancel"))
+            dialog.RejectCommand->click();
+        else if (how == QLatin1String("close"))
+            dialog.close();
+    }
+    QVERIFY(mainWindow.isEnabled());
+    QCOMPARE(mainWindow.isVisible(), mainVisible);
+}
+
+void tst_SettingsDialog::enterPressesNoButton()
+{
+    frmSettings dialog;
+    dialog.show();
+    perform(dialog, {"tab:3"});
+    dialog.AlarmMessageText->setFocus();
+    dialog.AlarmMessageText->moveCursor(QTextCursor::Start);
+    QTest::keyClick(dialog.AlarmMessageText, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.AlarmMessageText->toPlainText(), QStringLiteral("\nGood morning %N is %T"));
+    QCOMPARE(PendingSettings.AlarmMessage, QStringLiteral("\nGood morning %N is %T"));
+}
+
+QTEST_MAIN(tst_SettingsDialog)
+#include "tst_settingsdialog.moc"
