@@ -1,0 +1,361 @@
+// The alarm's dispatch: which days sound, how often, silent alarms, the chimes, the
+// fallback sound, the no-stop rule and the guard against an alarm raised twice.
+
+#include "alarmtestsupport.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace belvane;
+using namespace belvane::test;
+using quartzel::Flag;
+
+namespace {
+enum Day { Sun = 1 << 1, Mon = 1 << 2, Tue = 1 << 3, Wed = 1 << 4, Thu = 1 << 5, Fri = 1 << 6, Sat = 1 << 7 };
+constexpr int Weekdays = Mon | Tue | Wed | Thu | Fri;
+
+// Dates in March 2024: the 10th is a Sunday.
+QDateTime at(int dayOfMonth, int h = 8, int m = 0, int s = 0)
+{
+    return QDateTime(QDate(2024, 3, dayOfMonth), QTime(h, m, s));
+}
+
+void setDays(AlarmSettings &s, int mask, Flag on = quartzel::FlagTrue)
+{
+    Flag *flags[] = {&s.AlarmSunday, &s.AlarmMonday, &s.AlarmTuesday, &s.AlarmWednesday,
+                     &s.AlarmThursday, &s.AlarmFriday, &s.AlarmSaturday};
+    for (int day = 1; day <= 7; ++day)
+        *flags[day - 1] = (mask & (1 << day)) ? on : quartzel::FlagFalse;
+}
+} // namespace
+
+class TestAlarmModule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_settings = std::make_unique<ScopedSettings>();
+        m_folder = std::make_unique<ScopedProgramFolder>();
+        QVERIFY(m_folder->ready());
+        Settings = defaultAlarmSettings();
+        Settings.AlarmSound = m_folder->alarmWave();
+        m_clock = std::make_unique<quartzel::ManualClock>(at(11));
+        m_clockGuard = std::make_unique<quartzel::ScopedClockSource>(m_clock.get());
+        m_sound = std::make_unique<RecordingSound>();
+        m_sound->clock = m_clock.get();
+        m_soundGuard = std::make_unique<ScopedSoundOutput>(m_sound.get());
+        m_window = std::make_unique<RecordingWindow>(*m_sound);
+        m_windowGuard = std::make_unique<ScopedAlarmWindow>(m_window.get());
+    }
+
+    void cleanup()
+    {
+        m_windowGuard.reset();
+        m_window.reset();
+        m_soundGuard.reset();
+        m_sound.reset();
+        m_clockGuard.reset();
+        m_clock.reset();
+        m_folder.reset();
+        m_settings.reset();
+    }
+
+    void dispatch_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<Flag>("dayFlag");
+        QTest::addColumn<Flag>("silent");
+        QTest::addColumn<qint16>("repeat");
+        QTest::addColumn<int>("plays");
+        QTest::addColumn<bool>("window");
+
+        const Flag on = quartzel::FlagTrue;
+        QTest::newRow("Monday only, on a Tuesday: nothing") << at(12) << int(Mon) << on << Flag(0) << qint16(1) << 0 << false;
+        QTest::newRow("Monday only, on a Monday") << at(11) << int(Mon) << on << Flag(0) << qint16(1) << 1 << true;
+        QTest::newRow("default days on a Sunday: nothing") << at(10) << Weekdays << on << Flag(0) << qint16(1) << 0 << false;
+        QTest::newRow("default days on a Saturday: nothing") << at(16) << Weekdays << on << Flag(0) << qint16(1) << 0 << false;
+        QTest::newRow("default days on a Friday") << at(15) << Weekdays << on << Flag(0) << qint16(1) << 1 << true;
+        QTest::newRow("Sunday set, on a Sunday") << at(10) << int(Sun) << on << Flag(0) << qint16(1) << 1 << true;
+        QTest::newRow("Saturday set, just before midnight") << at(16, 23, 59, 59) << int(Sat) << on << Flag(0) << qint16(1) << 1 << true;
+        QTest::newRow("day flag stored as 1 is not active") << at(11) << int(Mon) << Flag(1) << Flag(0) << qint16(1) << 0 << false;
+        QTest::newRow("silent: window at once") << at(11) << Weekdays << on << on << qint16(1) << 0 << true;
+        QTest::newRow("silent stored as 1 is silent too") << at(11) << Weekdays << on << Flag(1) << qint16(3) << 0 << true;
+        QTest::newRow("repeat 3: three plays, then the window") << at(11) << Weekdays << on << Flag(0) << qint16(3) << 3 << true;
+        QTest::newRow("repeat 10") << at(13) << Weekdays << on << Flag(0) << qint16(10) << 10 << true;
+        QTest::newRow("repeat 0: no sound, window") << at(11) << Weekdays << on << Flag(0) << qint16(0) << 0 << true;
+        QTest::newRow("negative repeat: no sound, window") << at(11) << Weekdays << on << Flag(0) << qint16(-4) << 0 << true;
+    }
+
+    void dispatch()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(int, days);
+        QFETCH(Flag, dayFlag);
+        QFETCH(Flag, silent);
+        QFETCH(qint16, repeat);
+        QFETCH(int, plays);
+        QFETCH(bool, window);
+
+        m_clock->set(now);
+        setDays(Settings, days, dayFlag);
+        Settings.AlarmSilent = silent;
+        Settings.AlarmRepeat = repeat;
+
+        answerAlarmTriggered();
+
+        QCOMPARE(m_sound->plays.size(), plays);
+        for (const QString &p : m_sound->plays)
+            QCOMPARE(p, m_folder->alarmWave());
+        QCOMPARE(m_window->shows, window ? 1 : 0);
+        if (window)
+            QCOMPARE(m_window->playsBeforeShow.front(), plays);
+        QVERIFY(!isAlarmInProgress());
+    }
+
+    // The alarm switch is the clock's business; the answer tests only the day.
+    void dispatchIgnoresTheAlarmSwitch()
+    {
+        Settings.AlarmEnabled = quartzel::FlagFalse;
+        answerAlarmTriggered();
+        QCOMPARE(m_sound->plays.size(), 1);
+        QCOMPARE(m_window->shows, 1);
+    }
+
+    void chimes_data()
+    {
+        QTest::addColumn<bool>("hour");
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<Flag>("silent");
+        QTest::addColumn<Flag>("enabled");
+
+        QTest::newRow("hour chime") << true << "alarm.wav" << Flag(0) << Flag(-1);
+        QTest::newRow("hour chime while the alarm is silent") << true << "alarm.wav" << Flag(-1) << Flag(-1);
+        QTest::newRow("hour chime while the alarm is off") << true << "alarm.wav" << Flag(0) << Flag(0);
+        QTest::newRow("half-hour chime while silent") << false << "alarm.wav" << Flag(-1) << Flag(-1);
+        QTest::newRow("empty half-hour path: the call is made with it") << false << "" << Flag(0) << Flag(-1);
+        QTest::newRow("missing hour file: no fallback for chimes") << true << "gone.wav" << Flag(0) << Flag(-1);
+    }
+
+    void chimes()
+    {
+        QFETCH(bool, hour);
+        QFETCH(QString, soundName);
+        QFETCH(Flag, silent);
+        QFETCH(Flag, enabled);
+
+        const QString path = soundName.isEmpty() ? QString() : m_folder->path(soundName);
+        Settings.AlarmSilent = silent;
+        Settings.AlarmEnabled = enabled;
+        (hour ? Settings.HourSound : Settings.HalfHourSound) = path;
+        (hour ? Settings.HalfHourSound : Settings.HourSound) = QStringLiteral("/the/other/chime.wav");
+
+        hour ? answerHour() : answerHalfHour();
+
+        QCOMPARE(m_sound->plays, QStringList{path});
+        QCOMPARE(m_window->shows, 0);
+    }
+
+    void fallbackToBells_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<bool>("fallsBack");
+
+        QByteArray headerOnly("RIFF", 4);
+        const quint32 riffSize = 36 + 1000;
+        headerOnly.append(reinterpret_cast<const char *>(&riffSize), 4);
+        headerOnly.append("WAVEfmt ", 8);
+        const char fmt[] = {16, 0, 0, 0, 1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, (char)0xAC, 0, 0, 2, 0, 16, 0};
+        headerOnly.append(fmt, sizeof fmt);
+        headerOnly.append("data", 4);
+        const quint32 dataSize = 1000;
+        headerOnly.append(reinterpret_cast<const char *>(&dataSize), 4);
+
+        QTest::newRow("missing file") << QByteArray() << false << true;
+        QTest::newRow("text file named .wav") << QByteArray("not a sound\n") << true << true;
+        QTest::newRow("empty file") << QByteArray() << true << true;
+        QTest::newRow("wave header promising data it lacks") << headerOnly << true << true;
+        QTest::newRow("a readable wave plays itself") << QByteArray() << false << false;
+    }
+
+    void fallbackToBells()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, create);
+        QFETCH(bool, fallsBack);
+
+        QString path = m_folder->path(QStringLiteral("chosen.wav"));
+        if (create) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        } else if (!fallsBack) {
+            path = m_folder->alarmWave();
+        }
+        Settings.AlarmSound = path;
+        Settings.AlarmRepeat = 2;
+
+        answerAlarmTriggered();
+
+        const QString expected = fallsBack ? m_folder->bells() : path;
+        QCOMPARE(m_sound->plays, (QStringList{expected, expected}));
+        QCOMPARE(m_window->shows, 1);
+    }
+
+    void emptyAlarmSoundFallsBackToo()
+    {
+        QCOMPARE(alarmSoundToPlay(QString()), m_folder->bells());
+    }
+
+    // The clock raises the event on every tick of the alarm's second until the answer
+    // returns; one alarm must come of it.
+    void raisedAgainWhileTheSoundPlays()
+    {
+        Settings.AlarmRepeat = 2;
+        m_sound->lengthMs = 200;
+        int nested = 0;
+        m_sound->during = [&] {
+            ++nested;
+            answerAlarmTriggered();
+        };
+        answerAlarmTriggered();
+        QCOMPARE(nested, 2);
+        QCOMPARE(m_sound->plays.size(), 2);
+        QCOMPARE(m_window->shows, 1);
+    }
+
+    void raisedAgainWhileTheWindowIsOpen()
+    {
+        Settings.AlarmSilent = quartzel::FlagTrue;
+        int raised = 0;
+        m_window->whileOpen = [&] {
+            for (; raised < 3; ++raised)
+                answerAlarmTriggered();
+        };
+        answerAlarmTriggered();
+        QCOMPARE(raised, 3);
+        QCOMPARE(m_window->shows, 1);
+        QCOMPARE(m_sound->plays.size(), 0);
+
+        // Once the window has gone, the next alarm goes off as usual.
+        m_window->whileOpen = nullptr;
+        answerAlarmTriggered();
+        QCOMPARE(m_window->shows, 2);
+    }
+
+    // A chime that falls due while the alarm plays is refused, not mixed in or queued.
+    void noStopRefusesASecondSound()
+    {
+        Settings.HourSound = m_folder->path(QStringLiteral("hour.wav"));
+        bool nestedResult = true;
+        m_sound->during = [&] {
+            nestedResult = playWaveOnce(Settings.HourSound);
+            answerHour();
+        };
+        QVERIFY(playWaveOnce(m_folder->alarmWave()));
+        QVERIFY(!nestedResult);
+        QCOMPARE(m_sound->plays, QStringList{m_folder->alarmWave()});
+        QVERIFY(!isSoundPlaying());
+
+        m_sound->during = nullptr;
+        QVERIFY(playWaveOnce(Settings.HourSound));
+    }
+
+    void failedPlaysCountAsDone()
+    {
+        m_sound->result = false;
+        Settings.AlarmRepeat = 3;
+        answerAlarmTriggered();
+        QCOMPARE(m_sound->plays.size(), 3);
+        QCOMPARE(m_window->shows, 1);
+    }
+
+    void countIsReadOnce()
+    {
+        qint16 count = 2;
+        m_sound->during = [&] { count = 5; };
+        PlayWaveFile(count, m_folder->alarmWave());
+        QCOMPARE(m_sound->plays.size(), 2);
+    }
+
+    // Pending events run after each play, not only at the end.
+    void yieldsAfterEachPlay()
+    {
+        int playsWhenEventRan = -1;
+        QTimer::singleShot(0, this, [&] { playsWhenEventRan = int(m_sound->plays.size()); });
+        PlayWaveFile(3, m_folder->alarmWave());
+        QCOMPARE(playsWhenEventRan, 1);
+    }
+
+    void noWindowInstalled()
+    {
+        m_windowGuard.reset();
+        answerAlarmTriggered();
+        QCOMPARE(m_sound->plays.size(), 1);
+        QCOMPARE(m_window->shows, 0);
+    }
+
+    void armed_data()
+    {
+        QTest::addColumn<Flag>("enabled");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<Flag>("dayValue");
+        QTest::addColumn<Flag>("armed");
+
+        QTest::newRow("enabled, no day") << Flag(-1) << 0 << Flag(-1) << Flag(0);
+        QTest::newRow("enabled, only Saturday") << Flag(-1) << int(Sat) << Flag(-1) << Flag(-1);
+        QTest::newRow("enabled, only Sunday") << Flag(-1) << int(Sun) << Flag(-1) << Flag(-1);
+        QTest::newRow("disabled, every day") << Flag(0) << (Weekdays | Sat | Sun) << Flag(-1) << Flag(0);
+        QTest::newRow("enabled stored as 1") << Flag(1) << Weekdays << Flag(-1) << Flag(0);
+        QTest::newRow("day flag stored as 1 counts") << Flag(-1) << int(Wed) << Flag(1) << Flag(-1);
+    }
+
+    void armed()
+    {
+        QFETCH(Flag, enabled);
+        QFETCH(int, days);
+        QFETCH(Flag, dayValue);
+        QFETCH(Flag, armed);
+        AlarmSettings record;
+        record.AlarmEnabled = enabled;
+        setDays(record, days, dayValue);
+        const AlarmSettings before = record;
+        QCOMPARE(AlarmIsArmed(record), armed);
+        QVERIFY(record == before);
+    }
+
+    void dayNumbers_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("number");
+        for (int i = 0; i < 7; ++i)
+            QTest::addRow("%s", qPrintable(QDate(2024, 3, 10 + i).toString(u"dddd"))) << QDate(2024, 3, 10 + i) << i + 1;
+        QTest::newRow("leap day 2024 is a Thursday") << QDate(2024, 2, 29) << 5;
+    }
+
+    void dayNumbers()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, number);
+        QCOMPARE(dayOfWeek(date), number);
+    }
+
+private:
+    std::unique_ptr<ScopedSettings> m_settings;
+    std::unique_ptr<ScopedProgramFolder> m_folder;
+    std::unique_ptr<quartzel::ManualClock> m_clock;
+    std::unique_ptr<quartzel::ScopedClockSource> m_clockGuard;
+    std::unique_ptr<RecordingSound> m_sound;
+    std::unique_ptr<ScopedSoundOutput> m_soundGuard;
+    std::unique_ptr<RecordingWindow> m_window;
+    std::unique_ptr<ScopedAlarmWindow> m_windowGuard;
+};
+
+QTEST_GUILESS_MAIN(TestAlarmModule)
+#include "tst_alarmmodule.moc"

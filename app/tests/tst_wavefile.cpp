@@ -1,0 +1,145 @@
+// Reading wave files: what opens, what does not, and the shipped bell sound.
+
+#include "wavefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+using namespace belvane;
+
+namespace {
+QByteArray le32(quint32 v)
+{
+    return QByteArray(reinterpret_cast<const char *>(&v), 4);
+}
+QByteArray le16(quint16 v)
+{
+    return QByteArray(reinterpret_cast<const char *>(&v), 2);
+}
+
+// A PCM wave file with the given header fields and data bytes.
+QByteArray wave(quint16 channels, quint32 rate, quint16 bits, const QByteArray &data,
+                quint32 claimedDataSize)
+{
+    const quint16 blockAlign = quint16(channels * bits / 8);
+    QByteArray fmt = le16(1) + le16(channels) + le32(rate) + le32(rate * blockAlign)
+                     + le16(blockAlign) + le16(bits);
+    QByteArray body = QByteArray("WAVE") + "fmt " + le32(quint32(fmt.size())) + fmt + "data"
+                      + le32(claimedDataSize) + data;
+    return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+}
+
+QByteArray tone16(int frames, int channels)
+{
+    QByteArray data;
+    for (int i = 0; i < frames * channels; ++i)
+        data += le16(quint16(qint16((i % 50) * 600 - 15000)));
+    return data;
+}
+} // namespace
+
+class TestWaveFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opening_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<bool>("playable");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<qint64>("frames");
+
+        QTest::newRow("mono 16-bit") << wave(1, 8000, 16, tone16(800, 1), 1600) << true << true << true << 1 << 8000 << qint64(800);
+        QTest::newRow("stereo 16-bit") << wave(2, 44100, 16, tone16(100, 2), 400) << true << true << true << 2 << 44100 << qint64(100);
+        QTest::newRow("8-bit samples are converted") << wave(1, 11025, 8, QByteArray(300, char(0x90)), 300) << true << true << true << 1 << 11025 << qint64(300);
+        QTest::newRow("no data: opens, not playable") << wave(1, 8000, 16, QByteArray(), 0) << true << true << false << 1 << 8000 << qint64(0);
+        QTest::newRow("header claims more than the file holds") << wave(1, 8000, 16, tone16(10, 1), 100000) << true << true << true << 1 << 8000 << qint64(10);
+        QTest::newRow("missing file") << QByteArray() << false << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("empty file") << QByteArray() << true << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("text") << QByteArray("just some words, not a sound\n") << true << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("RIFF without WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << true << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("cut inside the format chunk") << wave(1, 8000, 16, tone16(10, 1), 20).left(30) << true << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("zero channels") << wave(0, 8000, 16, tone16(10, 1), 20) << true << false << false << 0 << 0 << qint64(0);
+    }
+
+    void opening()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, write);
+        QFETCH(bool, opens);
+        QFETCH(bool, playable);
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(qint64, frames);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sound.wav"));
+        if (write) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        WaveReader reader;
+        QCOMPARE(reader.open(path), opens);
+        QCOMPARE(isPlayableWaveFile(path), playable);
+        if (!opens) {
+            QVERIFY(!reader.isOpen());
+            return;
+        }
+        QCOMPARE(reader.channels(), channels);
+        QCOMPARE(reader.sampleRate(), rate);
+        // A header that overstates its data is read for what is there.
+        std::vector<std::int16_t> buffer(std::size_t(64 * channels));
+        qint64 total = 0;
+        for (qint64 got; (got = reader.read(buffer.data(), 64)) > 0;)
+            total += got;
+        QCOMPARE(total, frames);
+    }
+
+    void aSecondOpenReplacesTheFirst()
+    {
+        WaveReader reader;
+        QVERIFY(reader.open(QStringLiteral(BELVANE_TEST_BELLS_WAV)));
+        QVERIFY(!reader.open(QStringLiteral("/nonexistent/x.wav")));
+        QVERIFY(!reader.isOpen());
+        QCOMPARE(reader.channels(), 0);
+        std::int16_t sample = 0;
+        QCOMPARE(reader.read(&sample, 1), 0);
+    }
+
+    // The program's own alarm sound: small, mono, and really a sound, not silence.
+    void bellsSound()
+    {
+        WaveReader reader;
+        QVERIFY(reader.open(QStringLiteral(BELVANE_TEST_BELLS_WAV)));
+        QCOMPARE(reader.channels(), 1);
+        QCOMPARE(reader.sampleRate(), 22050);
+        QVERIFY(reader.seconds() >= 1.5);
+        QVERIFY(reader.seconds() <= 3.0);
+        std::vector<std::int16_t> samples(std::size_t(reader.frames()));
+        QCOMPARE(reader.read(samples.data(), reader.frames()), reader.frames());
+        int peak = 0;
+        double energyFirst = 0, energyLast = 0;
+        const std::size_t tenth = samples.size() / 10;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            peak = std::max(peak, std::abs(int(samples[i])));
+            if (i < tenth)
+                energyFirst += double(samples[i]) * samples[i];
+            if (i >= samples.size() - tenth)
+                energyLast += double(samples[i]) * samples[i];
+        }
+        QVERIFY2(peak > 16000 && peak < 32767, qPrintable(QString::number(peak)));
+        // It dies away: the last tenth is much quieter than the first.
+        QVERIFY(energyLast * 20 < energyFirst);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWaveFile)
+#include "tst_wavefile.moc"
