@@ -1,0 +1,310 @@
+#include "helpcommands.h"
+#include "helprequest.h"
+#include "helpviewer.h"
+#include "frmsettings.h"
+#include "programfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+using namespace belvane;
+
+namespace {
+
+const QString HelpSource = QStringLiteral(BELVANE_HELP_SOURCE_DIR);
+
+QString readPage(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList helpPages()
+{
+    return QDir(HelpSource).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+QStringList hrefsOf(const QString &html)
+{
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    QStringList out;
+    for (auto it = href.globalMatch(html); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+QSet<QString> anchorsOf(const QString &html)
+{
+    static const QRegularExpression anchor(QStringLiteral("(?:id|name)=\"([^\"]+)\""));
+    QSet<QString> out;
+    for (auto it = anchor.globalMatch(html); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+// Keeps the help request state and the viewer from leaking between tests.
+class HelpStateGuard
+{
+public:
+    HelpStateGuard() = default;
+    ~HelpStateGuard()
+    {
+        helpDialog() = m_saved;
+        unloadHelp();
+    }
+    HelpStateGuard(const HelpStateGuard &) = delete;
+    HelpStateGuard &operator=(const HelpStateGuard &) = delete;
+
+private:
+    HelpDialog m_saved = helpDialog();
+};
+
+} // namespace
+
+class tst_Help : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installHelpKey(QCoreApplication::instance()); }
+    void init()
+    {
+        m_guard = std::make_unique<HelpStateGuard>();
+        helpDialog() = HelpDialog{HelpSource, HelpCommandContext, 0, {}};
+    }
+    void cleanup() { m_guard.reset(); }
+
+    void helpFileIsTheProgramFoldersHelp();
+    void setUpResetsCommandAndKeyword();
+    void pageForRequest_data();
+    void pageForRequest();
+    void commands_data();
+    void commands();
+    void f1OpensHelp_data();
+    void f1OpensHelp();
+    void pagesRender_data();
+    void pagesRender();
+    void linksResolve_data();
+    void linksResolve();
+    void everyPageReachableFromContents();
+    void missingHelpFolderShowsNothing();
+
+private:
+    std::unique_ptr<HelpStateGuard> m_guard;
+};
+
+void tst_Help::helpFileIsTheProgramFoldersHelp()
+{
+    setProgramFolderForTesting(QStringLiteral("/opt/belvane-test"));
+    const auto restore = qScopeGuard([] { setProgramFolderForTesting(QString()); });
+    QCOMPARE(defaultHelpFile(), QStringLiteral("/opt/belvane-test/help"));
+}
+
+void tst_Help::setUpResetsCommandAndKeyword()
+{
+    helpDialog() = HelpDialog{QStringLiteral("x"), HelpCommandIndex, 26, QStringLiteral("tray")};
+    setUpHelp();
+    QCOMPARE(helpDialog().HelpFile, defaultHelpFile());
+    QCOMPARE(helpDialog().HelpCommand, HelpCommandContext);
+    QVERIFY(helpDialog().HelpKey.isEmpty());
+}
+
+void tst_Help::pageForRequest_data()
+{
+    QTest::addColumn<qint16>("command");
+    QTest::addColumn<qint32>("context");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("topic 26 is Help Me") << HelpCommandContext << 26 << "" << "helpme.html";
+    QTest::newRow("topic 18 is the settings") << HelpCommandContext << 18 << "" << "settings.html";
+    QTest::newRow("unknown topic shows the contents") << HelpCommandContext << 999 << "" << "contents.html";
+    QTest::newRow("contents command") << HelpCommandContents << 26 << "" << "contents.html";
+    QTest::newRow("index with empty keyword shows the index") << HelpCommandIndex << 26 << "" << "keywords.html";
+    QTest::newRow("index with a keyword opens its topic") << HelpCommandIndex << 0 << "Tray icon" << "tray.html";
+    QTest::newRow("keyword in other case and spaces") << HelpCommandIndex << 0 << "  PLACEHOLDERS " << "placeholders.html";
+    QTest::newRow("keyword with a section") << HelpCommandIndex << 0 << "Alarm loop" << "settings.html#general";
+    QTest::newRow("unknown keyword shows the index") << HelpCommandIndex << 0 << "weather" << "keywords.html";
+    QTest::newRow("unknown command shows the contents") << qint16(3) << 0 << "" << "contents.html";
+}
+
+void tst_Help::pageForRequest()
+{
+    QFETCH(qint16, command);
+    QFETCH(qint32, context);
+    QFETCH(QString, keyword);
+    QFETCH(QString, page);
+
+    const QUrl url = helpPageFor({HelpSource, command, context, keyword});
+    QCOMPARE(url, QUrl::fromLocalFile(QDir(HelpSource).absoluteFilePath(page)));
+}
+
+void tst_Help::commands_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("shownPage");
+    QTest::addColumn<qint16>("commandAfter");
+
+    QTest::newRow("Help Me opens topic 26") << QStringList{"helpme"} << "helpme.html" << HelpCommandContext;
+    QTest::newRow("Contents, then command 1 again") << QStringList{"contents"} << "contents.html" << HelpCommandContext;
+    QTest::newRow("Index keeps 257") << QStringList{"index"} << "keywords.html" << HelpCommandIndex;
+    QTest::newRow("Index then Contents") << QStringList{"index", "contents"} << "contents.html" << HelpCommandContext;
+    QTest::newRow("Index then Help Me") << QStringList{"index", "helpme"} << "helpme.html" << HelpCommandContext;
+    QTest::newRow("Help Me then Contents") << QStringList{"helpme", "contents"} << "contents.html"
+                                           << HelpCommandContext;
+}
+
+void tst_Help::commands()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(QString, shownPage);
+    QFETCH(qint16, commandAfter);
+
+    for (const QString &c : commands) {
+        if (c == QLatin1String("helpme"))
+            helpMe();
+        else if (c == QLatin1String("contents"))
+            helpContents();
+        else
+            helpIndex();
+    }
+    QVERIFY(helpViewer());
+    QVERIFY(helpViewer()->isVisible());
+    QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).fileName(), shownPage);
+    QCOMPARE(helpDialog().HelpCommand, commandAfter);
+    QVERIFY(!helpViewer()->browser()->toPlainText().trimmed().isEmpty());
+}
+
+void tst_Help::f1OpensHelp_data()
+{
+    QTest::addColumn<bool>("inSettingsDialog");
+    QTest::addColumn<qint32>("context");
+    QTest::addColumn<QString>("shownPage");
+
+    QTest::newRow("in a plain window, after Help Me") << false << 26 << "helpme.html";
+    QTest::newRow("in a plain window, no topic yet") << false << 0 << "contents.html";
+    QTest::newRow("in the settings dialog's message box") << true << 26 << "helpme.html";
+}
+
+void tst_Help::f1OpensHelp()
+{
+    QFETCH(bool, inSettingsDialog);
+    QFETCH(qint32, context);
+    QFETCH(QString, shownPage);
+
+    helpDialog().HelpContext = context;
+    QVERIFY(!helpViewer());
+    QWidget *target = nullptr;
+    std::unique_ptr<QWidget> window;
+    if (inSettingsDialog) {
+        auto *dialog = new frmSettings;
+        window.reset(dialog);
+        dialog->TabStrip1->setCurrentIndex(2);
+        target = dialog->AlarmMessageText;
+    } else {
+        window = std::make_unique<QWidget>();
+        target = new QLineEdit(window.get());
+    }
+    window->show();
+    target->setFocus();
+    auto *edit = qobject_cast<QPlainTextEdit *>(target);
+    const QString textBefore = edit ? edit->toPlainText() : QString();
+    QTest::keyClick(target, Qt::Key_F1);
+    QVERIFY(helpViewer());
+    QVERIFY(helpViewer()->isVisible());
+    QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).fileName(), shownPage);
+    if (edit)
+        QCOMPARE(edit->toPlainText(), textBefore);
+}
+
+void tst_Help::pagesRender_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const QString &page : helpPages())
+        QTest::newRow(qPrintable(page)) << page;
+}
+
+void tst_Help::pagesRender()
+{
+    QFETCH(QString, page);
+    HelpViewer viewer;
+    viewer.showRequest(HelpDialog{HelpSource, HelpCommandContents, 0, {}});
+    viewer.browser()->setSource(QUrl::fromLocalFile(QDir(HelpSource).absoluteFilePath(page)));
+    QVERIFY(!viewer.browser()->documentTitle().isEmpty());
+    const QString text = viewer.browser()->toPlainText();
+    QVERIFY2(text.size() > 40, qPrintable(text));
+    // Markup that the browser did not understand would show through as text.
+    QVERIFY2(!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('>')), qPrintable(text));
+    QCOMPARE(viewer.windowTitle(), viewer.browser()->documentTitle());
+}
+
+void tst_Help::linksResolve_data()
+{
+    QTest::addColumn<QString>("page");
+    QVERIFY(helpPages().size() >= 9);
+    for (const QString &page : helpPages())
+        QTest::newRow(qPrintable(page)) << page;
+}
+
+void tst_Help::linksResolve()
+{
+    QFETCH(QString, page);
+    const QDir dir(HelpSource);
+    const QString html = readPage(dir.absoluteFilePath(page));
+    const QStringList links = hrefsOf(html);
+    QVERIFY(!links.isEmpty());
+    for (const QString &link : links) {
+        const QUrl url(link);
+        QVERIFY2(url.isRelative() && url.scheme().isEmpty(), qPrintable(link));
+        const QString target = url.path().isEmpty() ? page : url.path();
+        const QString targetPath = dir.absoluteFilePath(target);
+        QVERIFY2(QFileInfo::exists(targetPath), qPrintable(page + " -> " + link));
+        if (url.hasFragment())
+            QVERIFY2(anchorsOf(readPage(targetPath)).contains(url.fragment()), qPrintable(page + " -> " + link));
+    }
+}
+
+void tst_Help::everyPageReachableFromContents()
+{
+    const QDir dir(HelpSource);
+    QSet<QString> reached{QString::fromLatin1(HelpContentsPage)};
+    QStringList queue{QString::fromLatin1(HelpContentsPage)};
+    while (!queue.isEmpty()) {
+        const QString page = queue.takeFirst();
+        for (const QString &link : hrefsOf(readPage(dir.absoluteFilePath(page)))) {
+            const QString target = QUrl(link).path();
+            if (!target.isEmpty() && !reached.contains(target)) {
+                reached.insert(target);
+                queue << target;
+            }
+        }
+    }
+    for (const QString &page : helpPages())
+        QVERIFY2(reached.contains(page), qPrintable(page));
+    for (const HelpTopic &topic : HelpTopics)
+        QVERIFY2(reached.contains(QString::fromLatin1(topic.page)), topic.page);
+    QVERIFY(reached.contains(QString::fromLatin1(HelpIndexPage)));
+}
+
+void tst_Help::missingHelpFolderShowsNothing()
+{
+    QTemporaryDir empty;
+    helpDialog().HelpFile = empty.path();
+    helpMe();
+    QVERIFY(helpViewer()->isVisible());
+    QVERIFY(helpViewer()->browser()->toPlainText().trimmed().isEmpty());
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_help.moc"
