@@ -30,6 +30,11 @@ public:
         reinterpret_cast<QRgb *>(m_image.scanLine(y))[x] = colour;
     }
 
+    // Direct access for the renderer's inner loops: one detach per drawing call rather
+    // than one per pixel. Row y starts at bits() + y * stride().
+    QRgb *bits() { return reinterpret_cast<QRgb *>(m_image.bits()); }
+    qsizetype stride() const noexcept { return m_image.bytesPerLine() / qsizetype(sizeof(QRgb)); }
+
     // The pixel at (x, y); 0 (transparent) outside the surface.
     QRgb pixel(int x, int y) const noexcept;
 
