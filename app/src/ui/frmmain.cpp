@@ -30,6 +30,13 @@
 
 #include <stdexcept>
 
+// The window's pictures and stored clock properties sit in a static library, whose
+// resources must be registered by hand.
+static void initMainWindowResources()
+{
+    Q_INIT_RESOURCE(belvane);
+}
+
 namespace belvane {
 
 namespace {
@@ -65,6 +72,7 @@ template<typename F> void handToClock(F &&write)
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     g_instance = this;
+    initMainWindowResources();
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Belvane"));
     setWindowIcon(QIcon(QStringLiteral(":/belvane/belvane.svg")));
@@ -98,6 +106,8 @@ frmMain::~frmMain()
 }
 
 frmMain *frmMain::instance() { return g_instance; }
+
+frmSystrayMenu *frmMain::systrayMenu() const { return m_systrayMenu; }
 
 WindowHandle frmMain::handle() const { return reinterpret_cast<WindowHandle>(this); }
 

@@ -62,7 +62,7 @@ public:
 
     WindowHandle handle() const;
     quartzel::Quartzel *clock() const { return m_clock; }
-    frmSystrayMenu *systrayMenu() const { return m_systrayMenu; }
+    frmSystrayMenu *systrayMenu() const;
 
     // Client size in device-independent pixels for the design's 4710 x 1950 twips.
     static QSize designClientSize();
