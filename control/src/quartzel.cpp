@@ -15,7 +15,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -24,6 +27,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <utility>
 
 namespace quartzel {
 
@@ -172,9 +176,23 @@ struct Quartzel::Impl final : TickEvents
 
     std::optional<ControlError> lastError;
     bool resizing = false;
-    // Between a double click and the release that ends it: that release gives MouseUp but
-    // no second Click.
+    // A double click reads Down, Up, Click, DblClick, Up: the second press of the pair is
+    // not a MouseDown of its own, and its release gives no second Click. Qt delivers that
+    // press before it knows about the double click, so a press that can be the second one
+    // is held back until the double click or the release settles it.
+    struct HeldDown
+    {
+        short button;
+        short shift;
+        float x;
+        float y;
+    };
+    std::optional<HeldDown> heldDown;
     bool afterDoubleClick = false;
+    quint64 lastPressTime = 0;
+    Qt::MouseButton lastPressButton = Qt::NoButton;
+    QPointF lastPressPos;
+    bool lastPressWasDouble = false;
 
     bool userMode() const { return services->UserMode(); }
     bool timerRunning() const { return timer1->isActive(); }
@@ -645,12 +663,19 @@ void Quartzel::paintEvent(QPaintEvent *)
     // pixel ratio of 2 or more each control pixel becomes a whole block of device pixels
     // (nearest neighbour, no smoothing), so the one-pixel lines stay crisp.
     QPainter painter(this);
-    const qreal dpr = painter.device()->devicePixelRatioF();
+    // The engine's device is the real target (the backing store, or an image a host
+    // renders into), whose ratio can differ from the screen's.
+    const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const qreal dpr = (target ? target : painter.device())->devicePixelRatioF();
     const int factor = std::max(1, static_cast<int>(std::floor(dpr)));
     QImage shown = factor == 1 ? d->surface.image()
                                : d->surface.image().scaled(d->surface.size() * factor, Qt::IgnoreAspectRatio,
                                                            Qt::FastTransformation);
-    shown.setDevicePixelRatio(factor);
+    // One image pixel per device pixel: at a fractional ratio the read-out keeps whole
+    // blocks and the strip it leaves at the edges shows the background.
+    shown.setDevicePixelRatio(dpr);
+    if (factor != dpr)
+        painter.fillRect(rect(), QColor::fromRgb(d->rgb(d->backColor)));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QPointF(0, 0), shown);
 }
@@ -671,13 +696,32 @@ void Quartzel::showEvent(QShowEvent *event)
 void Quartzel::mousePressEvent(QMouseEvent *event)
 {
     const QPointF p = event->position();
-    Q_EMIT MouseDown(buttonMask(event->button()), shiftMask(event->modifiers()), float(p.x()), float(p.y()));
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPointF moved = p - d->lastPressPos;
+    const bool maybeSecond = !d->lastPressWasDouble && event->button() == d->lastPressButton
+                             && event->timestamp() - d->lastPressTime < quint64(hints->mouseDoubleClickInterval())
+                             && moved.manhattanLength() <= hints->mouseDoubleClickDistance();
+    d->lastPressTime = event->timestamp();
+    d->lastPressButton = event->button();
+    d->lastPressPos = p;
+    d->lastPressWasDouble = false;
+    const Impl::HeldDown down{buttonMask(event->button()), shiftMask(event->modifiers()), float(p.x()), float(p.y())};
+    if (maybeSecond) {
+        d->heldDown = down;
+        return;
+    }
+    Q_EMIT MouseDown(down.button, down.shift, down.x, down.y);
 }
 
 void Quartzel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF p = event->position();
     QPointer<Quartzel> alive(this);
+    if (const auto held = std::exchange(d->heldDown, std::nullopt)) {
+        Q_EMIT MouseDown(held->button, held->shift, held->x, held->y);
+        if (!alive)
+            return;
+    }
     Q_EMIT MouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), float(p.x()), float(p.y()));
     if (!alive)
         return;
@@ -690,6 +734,8 @@ void Quartzel::mouseReleaseEvent(QMouseEvent *event)
 
 void Quartzel::mouseDoubleClickEvent(QMouseEvent *)
 {
+    d->heldDown.reset();
+    d->lastPressWasDouble = true;
     d->afterDoubleClick = true;
     Q_EMIT DblClick();
 }

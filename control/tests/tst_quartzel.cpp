@@ -1,0 +1,1032 @@
+#include "quartzeltestsupport.h"
+
+#include "quartzel/clock.h"
+#include "quartzel/controlerror.h"
+#include "quartzel/frmabout.h"
+#include "quartzel/membertable.h"
+#include "quartzel/propertybag.h"
+#include "quartzel/quartzel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+
+#include <memory>
+#include <set>
+
+using namespace quartzel;
+using testsupport::CountingPresenter;
+using testsupport::Readout;
+using testsupport::RecordingBag;
+using testsupport::RecordingServices;
+
+namespace {
+
+QDateTime at(const QString &hms)
+{
+    return QDateTime(QDate(2026, 3, 2), QTime::fromString(hms, QStringLiteral("HH:mm:ss")));
+}
+
+// Calls the C++ setter of a property, so that its exceptions reach the test.
+void callSetter(Quartzel &q, const QString &name, const QVariant &v)
+{
+    if (name == u"AlarmColor") q.setAlarmColor(v.toUInt());
+    else if (name == u"AlarmEnabled") q.setAlarmEnabled(Flag(v.toInt()));
+    else if (name == u"AlarmTime") q.setAlarmTime(v.toString());
+    else if (name == u"AMPMColor") q.setAMPMColor(v.toUInt());
+    else if (name == u"BackColor") q.setBackColor(v.toUInt());
+    else if (name == u"DigitalBackColor") q.setDigitalBackColor(v.toUInt());
+    else if (name == u"Enabled") q.setEnabled(Flag(v.toInt()));
+    else if (name == u"EnabledOnlyRuntime") q.setEnabledOnlyRuntime(Flag(v.toInt()));
+    else if (name == u"Flash") q.setFlash(Flag(v.toInt()));
+    else if (name == u"ForeColor") q.setForeColor(v.toUInt());
+    else if (name == u"MousePointer") q.setMousePointer(v.toInt());
+    else if (name == u"Style") q.setStyle(v.toInt());
+    else if (name == u"TimeFormat") q.setTimeFormat(v.toInt());
+    else qFatal("no setter %s", qPrintable(name));
+}
+
+QVariant callGetter(const Quartzel &q, const QString &name)
+{
+    if (name == u"AlarmColor") return q.AlarmColor();
+    if (name == u"AlarmEnabled") return int(q.AlarmEnabled());
+    if (name == u"AlarmTime") return q.AlarmTime();
+    if (name == u"AMPMColor") return q.AMPMColor();
+    if (name == u"BackColor") return q.BackColor();
+    if (name == u"DigitalBackColor") return q.DigitalBackColor();
+    if (name == u"Enabled") return int(q.Enabled());
+    if (name == u"EnabledOnlyRuntime") return int(q.EnabledOnlyRuntime());
+    if (name == u"Flash") return int(q.Flash());
+    if (name == u"ForeColor") return q.ForeColor();
+    if (name == u"MousePointer") return q.MousePointer();
+    if (name == u"Style") return q.Style();
+    if (name == u"TimeFormat") return q.TimeFormat();
+    return {};
+}
+
+const QStringList SettableProperties{
+    QStringLiteral("AlarmColor"), QStringLiteral("AlarmEnabled"), QStringLiteral("AlarmTime"),
+    QStringLiteral("AMPMColor"), QStringLiteral("BackColor"), QStringLiteral("DigitalBackColor"),
+    QStringLiteral("Enabled"), QStringLiteral("EnabledOnlyRuntime"), QStringLiteral("Flash"),
+    QStringLiteral("ForeColor"), QStringLiteral("MousePointer"), QStringLiteral("Style"),
+    QStringLiteral("TimeFormat")};
+
+QVariantMap snapshot(const Quartzel &q)
+{
+    QVariantMap m;
+    for (const QString &p : SettableProperties)
+        m.insert(p, callGetter(q, p));
+    return m;
+}
+
+// The program's stored set for its main window, as its form file keeps it.
+const QByteArray ProgramStoredSet = "alarmcolor = 255\n"
+                                    "alarmenabled = -1\n"
+                                    "alarmtime = \"12:00:00 AM\"\n"
+                                    "ampmcolor = 255\n"
+                                    "backcolor = 0\n"
+                                    "digitalbackcolor = 16711680\n"
+                                    "timeformat = 0\n"
+                                    "enabled = -1\n"
+                                    "enabledonlyruntime = %EOR%\n"
+                                    "flash = -1\n"
+                                    "forecolor = 255\n"
+                                    "mouseicon = \n"
+                                    "mousepointer = 0\n"
+                                    "style = 1\n";
+
+QTimer *timer1(Quartzel &q)
+{
+    return q.findChild<QTimer *>(QStringLiteral("Timer1"));
+}
+
+// Delivers one timeout of Timer1 through its own event, as the event loop would.
+void fireTimer1(Quartzel &q)
+{
+    QTimer *t = timer1(q);
+    QVERIFY(t && t->isActive());
+    QTimerEvent e(t->timerId());
+    QCoreApplication::sendEvent(t, &e);
+}
+
+} // namespace
+
+class tst_Quartzel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<ScopedClockSource> m_clockGuard;
+    CountingPresenter m_presenter;
+    std::unique_ptr<ScopedMessagePresenter> m_presenterGuard;
+
+    std::shared_ptr<RecordingServices> host(Quartzel &q, bool userMode)
+    {
+        auto s = std::make_shared<RecordingServices>(userMode);
+        q.setContainerServices(s);
+        return s;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_clock = std::make_unique<ManualClock>(at(QStringLiteral("13:05:09")));
+        m_clockGuard = std::make_unique<ScopedClockSource>(m_clock.get());
+        m_presenter = CountingPresenter();
+        m_presenterGuard = std::make_unique<ScopedMessagePresenter>(&m_presenter);
+    }
+
+    void cleanup()
+    {
+        m_presenterGuard.reset();
+        m_clockGuard.reset();
+        m_clock.reset();
+    }
+
+    void validSetters_data()
+    {
+        QTest::addColumn<bool>("userMode");
+        QTest::addColumn<QString>("alarmBefore");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<QStringList>("notified");
+
+        const QStringList none;
+        QTest::newRow("AlarmColor stores any colour") << true << QString() << "AlarmColor" << QVariant(16711935u) << QVariant(16711935u) << QStringList{"AlarmColor"};
+        QTest::newRow("AMPMColor stores a system colour") << true << QString() << "AMPMColor" << QVariant(0x80000012u) << QVariant(0x80000012u) << QStringList{"AMPMColor"};
+        QTest::newRow("DigitalBackColor") << true << QString() << "DigitalBackColor" << QVariant(65280u) << QVariant(65280u) << QStringList{"DigitalBackColor"};
+        QTest::newRow("BackColor button face") << true << QString() << "BackColor" << QVariant(0x8000000Fu) << QVariant(0x8000000Fu) << QStringList{"BackColor"};
+        QTest::newRow("ForeColor") << false << QString() << "ForeColor" << QVariant(65535u) << QVariant(65535u) << QStringList{"ForeColor"};
+        QTest::newRow("Flash keeps 1 as given") << true << QString() << "Flash" << QVariant(1) << QVariant(1) << QStringList{"Flash"};
+        QTest::newRow("Flash false") << true << QString() << "Flash" << QVariant(0) << QVariant(0) << QStringList{"Flash"};
+        QTest::newRow("AlarmTime 7:5:0 stored in format 2") << true << QString() << "AlarmTime" << QVariant("7:5:0") << QVariant("07:05:00") << QStringList{"AlarmTime"};
+        QTest::newRow("AlarmTime 7:30:00 PM stored in format 2") << false << QString() << "AlarmTime" << QVariant("7:30:00 PM") << QVariant("19:30:00") << QStringList{"AlarmTime"};
+        QTest::newRow("AlarmTime empty turns the alarm off") << true << "07:00:00" << "AlarmTime" << QVariant("") << QVariant("") << QStringList{"AlarmEnabled", "AlarmTime"};
+        QTest::newRow("AlarmEnabled true with a time") << true << "07:00:00" << "AlarmEnabled" << QVariant(-1) << QVariant(-1) << QStringList{"AlarmEnabled"};
+        QTest::newRow("AlarmEnabled true without a time stays false") << true << QString() << "AlarmEnabled" << QVariant(-1) << QVariant(0) << QStringList{"AlarmEnabled"};
+        QTest::newRow("TimeFormat 0 re-renders the alarm") << true << "19:30:00" << "TimeFormat" << QVariant(0) << QVariant(0) << QStringList{"AlarmTime", "TimeFormat"};
+        QTest::newRow("TimeFormat 3 without an alarm") << true << QString() << "TimeFormat" << QVariant(3) << QVariant(3) << QStringList{"AlarmEnabled", "AlarmTime", "TimeFormat"};
+        QTest::newRow("Style 1") << true << QString() << "Style" << QVariant(1) << QVariant(1) << QStringList{"Style"};
+        QTest::newRow("MousePointer 99 shows the icon") << true << QString() << "MousePointer" << QVariant(99) << QVariant(99) << QStringList{"MousePointer"};
+        QTest::newRow("MousePointer 11 hourglass") << false << QString() << "MousePointer" << QVariant(11) << QVariant(11) << QStringList{"MousePointer"};
+        QTest::newRow("Enabled false") << true << QString() << "Enabled" << QVariant(0) << QVariant(0) << QStringList{"Enabled"};
+        QTest::newRow("EnabledOnlyRuntime false in design mode") << false << QString() << "EnabledOnlyRuntime" << QVariant(0) << QVariant(0) << QStringList{"EnabledOnlyRuntime"};
+        QTest::newRow("EnabledOnlyRuntime in user mode does nothing") << true << QString() << "EnabledOnlyRuntime" << QVariant(0) << QVariant(-1) << none;
+    }
+
+    void validSetters()
+    {
+        QFETCH(bool, userMode);
+        QFETCH(QString, alarmBefore);
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, expected);
+        QFETCH(QStringList, notified);
+
+        Quartzel q;
+        auto services = host(q, userMode);
+        if (!alarmBefore.isEmpty())
+            q.setAlarmTime(alarmBefore);
+        services->changed.clear();
+
+        callSetter(q, property, value);
+        QCOMPARE(callGetter(q, property).toString(), expected.toString());
+        QCOMPARE(services->changed, notified);
+        QCOMPARE(m_presenter.count, 0);
+    }
+
+    void timeFormatReRendersTheAlarm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("7:5:0 under format 0") << "7:5:0" << 0 << "07:05:00 AM";
+        QTest::newRow("7:5:0 under format 1") << "7:5:0" << 1 << "7:05:00 AM";
+        QTest::newRow("7:5:0 under format 2") << "7:5:0" << 2 << "07:05:00";
+        QTest::newRow("7:5:0 under format 3") << "7:5:0" << 3 << "7:05:00";
+        QTest::newRow("19:30 under format 1") << "19:30" << 1 << "7:30:00 PM";
+        QTest::newRow("12:00:00 AM under format 2 is midnight") << "12:00:00 AM" << 2 << "00:00:00";
+    }
+
+    void timeFormatReRendersTheAlarm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, format);
+        QFETCH(QString, stored);
+        Quartzel q;
+        host(q, true);
+        q.setTimeFormat(0);
+        q.setAlarmTime(typed);
+        q.setTimeFormat(format);
+        QCOMPARE(q.AlarmTime(), stored);
+    }
+
+    void invalidSetters_userModeRaises_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");
+
+        const QString invalid = QStringLiteral("Invalid property value");
+        QTest::newRow("AlarmTime 25:61") << "AlarmTime" << QVariant("25:61") << "AlarmTime" << 380 << invalid;
+        QTest::newRow("AlarmTime without a time") << "AlarmTime" << QVariant("never") << "AlarmTime" << 380 << invalid;
+        QTest::newRow("AlarmTime hour 24") << "AlarmTime" << QVariant("24:00:00") << "AlarmTime" << 380 << invalid;
+        QTest::newRow("TimeFormat -1") << "TimeFormat" << QVariant(-1) << "TimeFormat" << 380 << invalid;
+        QTest::newRow("TimeFormat 4") << "TimeFormat" << QVariant(4) << "TimeFormat" << 380 << invalid;
+        QTest::newRow("Style 2") << "Style" << QVariant(2) << "Style" << 380 << invalid;
+        QTest::newRow("Style -1") << "Style" << QVariant(-1) << "Style" << 380 << invalid;
+        QTest::newRow("MousePointer beyond 16 bits overflows") << "MousePointer" << QVariant(70000) << "MousePointer" << 6 << "Overflow";
+        QTest::newRow("MousePointer 50 is no pointer") << "MousePointer" << QVariant(50) << "MousePointer" << 380 << invalid;
+    }
+
+    void invalidSetters_userModeRaises()
+    {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, source);
+        QFETCH(int, number);
+        QFETCH(QString, description);
+
+        Quartzel q;
+        auto services = host(q, true);
+        q.setAlarmTime(QStringLiteral("07:00:00"));
+        q.setAlarmEnabled(FlagTrue);
+        const QVariantMap before = snapshot(q);
+        services->changed.clear();
+
+        std::optional<ControlError> caught;
+        try {
+            callSetter(q, property, value);
+        } catch (const ControlError &e) {
+            caught = e;
+        }
+        QVERIFY2(caught.has_value(), "the setter returned normally");
+        QCOMPARE(caught->number(), number);
+        QCOMPARE(caught->source(), source);
+        QCOMPARE(caught->description(), description);
+        QCOMPARE(snapshot(q), before);
+        QCOMPARE(services->changed, QStringList());
+        QCOMPARE(m_presenter.count, 0);
+    }
+
+    void invalidSetters_designModeShowsOneBox_data() { invalidSetters_userModeRaises_data(); }
+
+    void invalidSetters_designModeShowsOneBox()
+    {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(QString, description);
+
+        Quartzel q;
+        auto services = host(q, false);
+        q.setAlarmTime(QStringLiteral("07:00:00"));
+        q.setAlarmEnabled(FlagTrue);
+        const QVariantMap before = snapshot(q);
+        services->changed.clear();
+
+        callSetter(q, property, value);
+        QCOMPARE(m_presenter.count, 1);
+        QCOMPARE(m_presenter.lastTitle, QStringLiteral("Quartzel Control"));
+        QCOMPARE(m_presenter.lastText, description);
+        QCOMPARE(snapshot(q), before);
+        QCOMPARE(services->changed, QStringList());
+    }
+
+    void byNameReportsWithoutThrowing()
+    {
+        Quartzel q;
+        host(q, true);
+        q.setAlarmTime(QStringLiteral("07:00:00"));
+        QSignalSpy errors(&q, &Quartzel::errorRaised);
+
+        QVERIFY(q.setProperty("AlarmTime", QStringLiteral("25:61")));
+        QCOMPARE(q.AlarmTime(), QStringLiteral("07:00:00"));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().at(0).toInt(), 380);
+        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("AlarmTime"));
+        QVERIFY(q.lastError().has_value());
+        QCOMPARE(q.lastError()->source(), QStringLiteral("AlarmTime"));
+
+        // Flags travel by name as bool and are stored as -1.
+        q.clearLastError();
+        QVERIFY(q.setProperty("AlarmEnabled", true));
+        QCOMPARE(q.AlarmEnabled(), FlagTrue);
+        QVERIFY(q.setProperty("Style", 1));
+        QCOMPARE(q.Style(), 1);
+        QVERIFY(!q.lastError().has_value());
+        QCOMPARE(errors.count(), 1);
+    }
+
+    void formatTime_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("source"); // empty when accepted
+
+        QTest::newRow("19:30 in format 1") << "19:30" << 1 << "7:30:00 PM" << QString();
+        QTest::newRow("19:30 in format 2") << "19:30" << 2 << "19:30:00" << QString();
+        QTest::newRow("12:00:00 AM in format 2") << "12:00:00 AM" << 2 << "00:00:00" << QString();
+        QTest::newRow("12:00:00 AM in format 3") << "12:00:00 AM" << 3 << "0:00:00" << QString();
+        QTest::newRow("25:00 rejects the time") << "25:00" << 1 << QString() << "TheTime";
+        QTest::newRow("format 4 rejected") << "19:30" << 4 << QString() << "TimeFormat";
+        QTest::newRow("format -1 rejected") << "19:30" << -1 << QString() << "TimeFormat";
+        QTest::newRow("both bad reports the time first") << "" << 9 << QString() << "TheTime";
+    }
+
+    void formatTime()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, format);
+        QFETCH(QString, result);
+        QFETCH(QString, source);
+
+        Quartzel user;
+        host(user, true);
+        QString got;
+        std::optional<ControlError> caught;
+        try {
+            got = user.FormatTime(text, format);
+        } catch (const ControlError &e) {
+            caught = e;
+        }
+        QCOMPARE(caught.has_value(), !source.isEmpty());
+        if (caught) {
+            QCOMPARE(caught->number(), 380);
+            QCOMPARE(caught->source(), source);
+        } else {
+            QCOMPARE(got, result);
+        }
+
+        Quartzel design;
+        host(design, false);
+        QCOMPARE(design.FormatTime(text, format), result);
+        QCOMPARE(m_presenter.count, source.isEmpty() ? 0 : 1);
+    }
+
+    void currentTime_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("format 0") << 0 << "08:04:09 AM";
+        QTest::newRow("format 1") << 1 << "8:04:09 AM";
+        QTest::newRow("format 2") << 2 << "08:04:09";
+        QTest::newRow("format 3") << 3 << "8:04:09";
+    }
+
+    void currentTime()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, expected);
+        m_clock->set(at(QStringLiteral("08:04:09")).addMSecs(700));
+        Quartzel q;
+        host(q, true);
+        q.setTimeFormat(format);
+        QCOMPARE(q.CurrentTime(), expected);
+    }
+
+    // What the container sees when it is told of a change: the value stored and applied,
+    // and the read-out redrawn in it only while the timer runs.
+    void orderOfEffects_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QPoint>("probe");
+        QTest::addColumn<bool>("probeShowsNewColour");
+
+        // At 13:05:09 in format 0, style 1, alarm armed: cell 1 shows "1" (segment b at
+        // (19,3) lit, segment a at (13,2) unlit), PM and ALARM lit.
+        QTest::newRow("ForeColor running") << "ForeColor" << true << QPoint(19, 3) << true;
+        QTest::newRow("ForeColor stopped") << "ForeColor" << false << QPoint(19, 3) << false;
+        QTest::newRow("DigitalBackColor running") << "DigitalBackColor" << true << QPoint(13, 2) << true;
+        QTest::newRow("DigitalBackColor stopped") << "DigitalBackColor" << false << QPoint(13, 2) << false;
+        QTest::newRow("AMPMColor running") << "AMPMColor" << true << QPoint(87, 2) << true;
+        QTest::newRow("AMPMColor stopped") << "AMPMColor" << false << QPoint(87, 2) << false;
+        QTest::newRow("AlarmColor running") << "AlarmColor" << true << QPoint(72, 9) << true;
+        QTest::newRow("AlarmColor stopped") << "AlarmColor" << false << QPoint(72, 9) << false;
+        // The background is applied to the base object at once, running or not.
+        QTest::newRow("BackColor stopped") << "BackColor" << false << QPoint(0, 0) << true;
+        QTest::newRow("BackColor running") << "BackColor" << true << QPoint(0, 0) << true;
+    }
+
+    void orderOfEffects()
+    {
+        QFETCH(QString, property);
+        QFETCH(bool, running);
+        QFETCH(QPoint, probe);
+        QFETCH(bool, probeShowsNewColour);
+
+        Quartzel q;
+        auto services = host(q, true);
+        q.setStyle(1);
+        q.setTimeFormat(0);
+        q.setAlarmTime(QStringLiteral("06:00:00"));
+        q.setAlarmEnabled(FlagTrue);
+        q.setEnabled(running ? FlagTrue : FlagFalse);
+        QCOMPARE(q.isTimerRunning(), running);
+
+        const OleColor green = 65280;
+        const QRgb greenRgb = qRgb(0, 255, 0);
+        bool seen = false;
+        QVariant storedAtNotify;
+        QRgb probeAtNotify = 0;
+        services->onChanged = [&](const QString &name) {
+            if (name != property)
+                return;
+            seen = true;
+            storedAtNotify = callGetter(q, property);
+            probeAtNotify = q.surface().pixel(probe);
+        };
+        callSetter(q, property, green);
+        QVERIFY(seen);
+        QCOMPARE(storedAtNotify.toUInt(), green);
+        QCOMPARE(probeAtNotify == greenRgb, probeShowsNewColour);
+        QCOMPARE(services->changed.last(), property);
+    }
+
+    void timerRules_data()
+    {
+        QTest::addColumn<bool>("userMode");
+        QTest::addColumn<int>("enabledOnlyRuntime");
+        QTest::addColumn<int>("enabled");
+        QTest::addColumn<bool>("runs");
+
+        QTest::newRow("user mode, only at run time, enabled") << true << -1 << -1 << true;
+        QTest::newRow("user mode, also at design time, enabled") << true << 0 << -1 << true;
+        QTest::newRow("user mode, only at run time, disabled") << true << -1 << 0 << false;
+        QTest::newRow("user mode, also at design time, disabled") << true << 0 << 0 << false;
+        QTest::newRow("design mode, only at run time, enabled") << false << -1 << -1 << false;
+        QTest::newRow("design mode, only at run time, disabled") << false << -1 << 0 << false;
+        QTest::newRow("design mode, also at design time, enabled") << false << 0 << -1 << true;
+        QTest::newRow("design mode, also at design time, disabled") << false << 0 << 0 << false;
+        QTest::newRow("design mode, only at run time given as 1") << false << 1 << -1 << false;
+    }
+
+    void timerRules()
+    {
+        QFETCH(bool, userMode);
+        QFETCH(int, enabledOnlyRuntime);
+        QFETCH(int, enabled);
+        QFETCH(bool, runs);
+
+        // Through loading, as a container does it...
+        Quartzel loaded;
+        host(loaded, userMode);
+        RecordingBag bag;
+        bag.stored = {{QStringLiteral("Enabled"), QVariant::fromValue(qint16(enabled))},
+                      {QStringLiteral("EnabledOnlyRuntime"), QVariant::fromValue(qint16(enabledOnlyRuntime))}};
+        loaded.ReadProperties(bag);
+        QCOMPARE(loaded.isTimerRunning(), runs);
+        QCOMPARE(timer1(loaded)->interval(), 500);
+
+        // ...and through the setters in either order.
+        Quartzel set;
+        host(set, false);
+        set.setEnabledOnlyRuntime(Flag(enabledOnlyRuntime));
+        set.setContainerServices(std::make_shared<RecordingServices>(userMode));
+        set.setEnabled(Flag(enabled));
+        QCOMPARE(set.isTimerRunning(), runs);
+    }
+
+    void designModeStartsWhenOnlyRuntimeIsCleared()
+    {
+        Quartzel q;
+        host(q, false);
+        q.setEnabled(FlagTrue);
+        QVERIFY(!q.isTimerRunning());
+        q.setEnabledOnlyRuntime(FlagFalse);
+        QVERIFY(q.isTimerRunning());
+        q.setEnabledOnlyRuntime(FlagTrue);
+        QVERIFY(!q.isTimerRunning());
+    }
+
+    void timerTickRaisesEventsOnlyWhileRunning()
+    {
+        m_clock->set(at(QStringLiteral("08:00:00")));
+        Quartzel q;
+        host(q, true);
+        QSignalSpy hour(&q, &Quartzel::Hour);
+        q.setEnabled(FlagTrue); // its own redraw ticks at 08:00:00
+        QCOMPARE(hour.count(), 1);
+        fireTimer1(q); // same second: latched
+        QCOMPARE(hour.count(), 1);
+        m_clock->set(at(QStringLiteral("08:30:00")));
+        QSignalSpy halfHour(&q, &Quartzel::HalfHour);
+        fireTimer1(q);
+        QCOMPARE(halfHour.count(), 1);
+
+        m_clock->set(at(QStringLiteral("09:00:00")));
+        q.setEnabled(FlagFalse);
+        QVERIFY(!timer1(q)->isActive());
+        q.Refresh();
+        q.Paint();
+        QCOMPARE(hour.count(), 1);
+        // Stopped, the read-out is all unlit.
+        Readout unlit;
+        QCOMPARE(testsupport::firstDifference(q.surface(), testsupport::expectedReadout(unlit, 72)), QString());
+    }
+
+    void alarmTriggersOnceInItsSecond()
+    {
+        m_clock->set(at(QStringLiteral("07:05:00")));
+        Quartzel q;
+        host(q, true);
+        q.setTimeFormat(0);
+        q.setAlarmTime(QStringLiteral("7:5:0"));
+        q.setAlarmEnabled(FlagTrue);
+        QSignalSpy alarm(&q, &Quartzel::AlarmTriggered);
+        q.setEnabled(FlagTrue);
+        fireTimer1(q);
+        QCOMPARE(alarm.count(), 1);
+    }
+
+    void loadProgramStoredSet_data()
+    {
+        QTest::addColumn<bool>("userMode");
+        QTest::addColumn<QByteArray>("eor");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("user mode runs the clock") << true << QByteArray("-1") << true;
+        QTest::newRow("design mode keeps it stopped") << false << QByteArray("-1") << false;
+        QTest::newRow("design mode with EnabledOnlyRuntime false runs it") << false << QByteArray("0") << true;
+    }
+
+    void loadProgramStoredSet()
+    {
+        QFETCH(bool, userMode);
+        QFETCH(QByteArray, eor);
+        QFETCH(bool, runs);
+
+        FilePropertyBag bag;
+        bag.parse(QByteArray(ProgramStoredSet).replace("%EOR%", eor));
+        QCOMPARE(bag.problems(), QStringList());
+        Quartzel q;
+        host(q, userMode);
+        q.ReadProperties(bag);
+
+        QCOMPARE(q.isTimerRunning(), runs);
+        QCOMPARE(q.TimeFormat(), 0);
+        QCOMPARE(q.Style(), 1);
+        QCOMPARE(q.size(), QSize(98, 17));
+        QCOMPARE(q.AlarmTime(), QStringLiteral("12:00:00 AM"));
+        QCOMPARE(q.AlarmEnabled(), FlagTrue);
+        QCOMPARE(q.AlarmColor(), 255u);
+        QCOMPARE(q.DigitalBackColor(), 16711680u);
+        QCOMPARE(q.Flash(), FlagTrue);
+        QCOMPARE(q.MousePointer(), 0);
+        QVERIFY(q.MouseIcon().isNull());
+        QCOMPARE(m_presenter.count, 0);
+    }
+
+    void saveWritesAllFourteenEntries()
+    {
+        Quartzel q;
+        host(q, true);
+        RecordingBag bag;
+        q.WriteProperties(bag);
+
+        const QList<QPair<QString, QVariant>> expected{
+            {"AlarmColor", QVariant::fromValue(qint32(255))},
+            {"AlarmEnabled", QVariant::fromValue(qint16(0))},
+            {"AlarmTime", QVariant(QString())},
+            {"AMPMColor", QVariant::fromValue(qint32(255))},
+            {"BackColor", QVariant::fromValue(qint32(0))},
+            {"DigitalBackColor", QVariant::fromValue(qint32(16711680))},
+            {"TimeFormat", QVariant::fromValue(qint32(2))},
+            {"Enabled", QVariant::fromValue(qint16(-1))},
+            {"EnabledOnlyRuntime", QVariant::fromValue(qint16(-1))},
+            {"Flash", QVariant::fromValue(qint16(-1))},
+            {"ForeColor", QVariant::fromValue(qint32(255))},
+            {"MouseIcon", QVariant::fromValue(QPixmap())},
+            {"MousePointer", QVariant::fromValue(qint16(0))},
+            {"Style", QVariant::fromValue(qint32(0))},
+        };
+        QCOMPARE(bag.written.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(bag.written[i].first, expected[i].first);
+            QCOMPARE(bag.written[i].second.metaType(), expected[i].second.metaType());
+            if (expected[i].first != u"MouseIcon")
+                QCOMPARE(bag.written[i].second, expected[i].second);
+            else
+                QVERIFY(bag.written[i].second.value<QPixmap>().isNull());
+        }
+    }
+
+    void saveToTheProgramsFile()
+    {
+        Quartzel q;
+        host(q, true);
+        q.setStyle(1);
+        q.setTimeFormat(0);
+        q.setAlarmTime(QStringLiteral("0:00"));
+        q.setAlarmEnabled(FlagTrue);
+        q.setBackColor(0x8000000Fu);
+        FilePropertyBag bag;
+        q.WriteProperties(bag);
+        QCOMPARE(QString::fromUtf8(bag.toText()),
+                 QStringLiteral("alarmcolor = 255\n"
+                                "alarmenabled = -1\n"
+                                "alarmtime = 12:00:00 AM\n"
+                                "ampmcolor = 255\n"
+                                "backcolor = -2147483633\n"
+                                "digitalbackcolor = 16711680\n"
+                                "timeformat = 0\n"
+                                "enabled = -1\n"
+                                "enabledonlyruntime = -1\n"
+                                "flash = -1\n"
+                                "forecolor = 255\n"
+                                "mouseicon = \"\"\n"
+                                "mousepointer = 0\n"
+                                "style = 1\n"));
+
+        // And it reads back into another instance as it was.
+        Quartzel r;
+        host(r, true);
+        FilePropertyBag again;
+        again.parse(bag.toText());
+        r.ReadProperties(again);
+        QCOMPARE(snapshot(r), snapshot(q));
+        QCOMPARE(again.problems(), QStringList());
+    }
+
+    void mouseIconSurvivesTheBag()
+    {
+        QImage icon(16, 16, QImage::Format_ARGB32);
+        icon.fill(qRgb(10, 200, 30));
+        Quartzel q;
+        host(q, true);
+        q.setMouseIcon(QPixmap::fromImage(icon));
+        q.setMousePointer(99);
+        FilePropertyBag bag;
+        q.WriteProperties(bag);
+        Quartzel r;
+        host(r, true);
+        r.ReadProperties(bag);
+        QCOMPARE(r.MousePointer(), 99);
+        QCOMPARE(r.MouseIcon().toImage().convertToFormat(QImage::Format_ARGB32), icon);
+        QCOMPARE(r.cursor().shape(), Qt::BitmapCursor);
+    }
+
+    void loadedAlarmEnabledWithoutTimeStaysUntilSetAgain()
+    {
+        FilePropertyBag bag;
+        bag.parse("alarmenabled = -1\nalarmtime = \"\"\n");
+        Quartzel q;
+        host(q, true);
+        q.ReadProperties(bag);
+        QCOMPARE(q.AlarmEnabled(), FlagTrue);
+        q.setAlarmEnabled(FlagTrue);
+        QCOMPARE(q.AlarmEnabled(), FlagFalse);
+
+        Quartzel r;
+        host(r, true);
+        r.ReadProperties(bag);
+        r.setAlarmTime(QString());
+        QCOMPARE(r.AlarmEnabled(), FlagFalse);
+    }
+
+    void outOfRangeStoredValuesLoadAsTheyAre()
+    {
+        FilePropertyBag bag;
+        bag.parse("timeformat = 7\nstyle = 0\nalarmtime = never\n");
+        Quartzel q;
+        host(q, true);
+        q.ReadProperties(bag);
+        QCOMPARE(q.TimeFormat(), 7);
+        QCOMPARE(q.AlarmTime(), QStringLiteral("never"));
+        QCOMPARE(q.CurrentTime(), QString());
+        // Re-rendering the stored alarm under a valid format reports the alarm time.
+        std::optional<ControlError> caught;
+        try {
+            q.setTimeFormat(2);
+        } catch (const ControlError &e) {
+            caught = e;
+        }
+        QVERIFY(caught.has_value());
+        QCOMPARE(caught->source(), QStringLiteral("AlarmTime"));
+        QCOMPARE(q.TimeFormat(), 2);
+    }
+
+    void fixedSizeWhateverTheRequest_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("short, larger request") << 0 << QSize(400, 300) << QSize(72, 17);
+        QTest::newRow("short, smaller request") << 0 << QSize(5, 5) << QSize(72, 17);
+        QTest::newRow("long, larger request") << 1 << QSize(400, 300) << QSize(98, 17);
+        QTest::newRow("long, the program's stored 1470 x 255 twips") << 1 << QSize(98, 17) << QSize(98, 17);
+    }
+
+    void fixedSizeWhateverTheRequest()
+    {
+        QFETCH(int, style);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        Quartzel q;
+        host(q, true);
+        q.setStyle(style);
+        q.show();
+        q.resize(requested);
+        QCOMPARE(q.size(), expected);
+        QCOMPARE(q.surface().size(), expected);
+        q.setGeometry(QRect(QPoint(3, 4), requested));
+        QCOMPARE(q.size(), expected);
+    }
+
+    void teardownStopsTheTick()
+    {
+        auto *q = new Quartzel;
+        host(*q, true);
+        q->setEnabled(FlagTrue);
+        QPointer<QTimer> t = timer1(*q);
+        QVERIFY(t && t->isActive());
+        bool activeAtTeardown = true;
+        // The timer is a child and dies after the control's own teardown has run.
+        connect(q, &QObject::destroyed, this, [&] { activeAtTeardown = t && t->isActive(); });
+        delete q;
+        QVERIFY(!activeAtTeardown);
+        QVERIFY(t.isNull());
+    }
+
+    void screenshotShowsTheTime_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<bool>("alarm");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("word");
+
+        QTest::newRow("13:05:09 in format 0, long, alarm armed") << "13:05:09" << 0 << 1 << true << "01:05:09" << int(Readout::Pm);
+        QTest::newRow("13:05:09 in format 1 blanks the leading zero") << "13:05:09" << 1 << 1 << false << " 1:05:09" << int(Readout::Pm);
+        QTest::newRow("00:30:15 in format 0 is 12 AM") << "00:30:15" << 0 << 1 << false << "12:30:15" << int(Readout::Am);
+        QTest::newRow("00:30:15 in format 3") << "00:30:15" << 3 << 1 << true << " 0:30:15" << int(Readout::NoWord);
+        QTest::newRow("22:00:00 in format 2, short") << "22:00:00" << 2 << 0 << true << "22:00:00" << int(Readout::NoWord);
+    }
+
+    // The offscreen platform's grab of the widget: what the window system would show.
+    void screenshotShowsTheTime()
+    {
+        QFETCH(QString, time);
+        QFETCH(int, format);
+        QFETCH(int, style);
+        QFETCH(bool, alarm);
+        QFETCH(QString, cells);
+        QFETCH(int, word);
+
+        m_clock->set(at(time));
+        Quartzel q;
+        host(q, true);
+        q.setStyle(style);
+        q.setTimeFormat(format);
+        q.setFlash(FlagFalse);
+        q.setAlarmTime(QStringLiteral("23:59:59"));
+        q.setAlarmEnabled(toFlag(alarm));
+        q.setEnabled(FlagTrue);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+
+        Readout r;
+        r.cells = cells;
+        r.word = decltype(r.word)(word);
+        r.alarm = alarm && style == 1;
+        const QImage shot = q.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(testsupport::firstDifference(shot, testsupport::expectedReadout(r, style ? 98 : 72)), QString());
+    }
+
+    void highDensityIsTheSamePatternInWholePixels_data()
+    {
+        QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<int>("factor");
+        QTest::newRow("ratio 2") << qreal(2) << 2;
+        QTest::newRow("ratio 3") << qreal(3) << 3;
+        QTest::newRow("ratio 2.5 uses whole factor 2") << qreal(2.5) << 2;
+    }
+
+    void highDensityIsTheSamePatternInWholePixels()
+    {
+        QFETCH(qreal, dpr);
+        QFETCH(int, factor);
+        Quartzel q;
+        host(q, true);
+        q.setStyle(1);
+        q.setTimeFormat(0);
+        q.setEnabled(FlagTrue);
+
+        QImage dense(QSize(qCeil(98 * dpr), qCeil(17 * dpr)), QImage::Format_ARGB32);
+        dense.setDevicePixelRatio(dpr);
+        q.render(&dense); // delivers the pending resize, which leaves the read-out unlit
+        q.Paint();
+        const QImage one = q.surface();
+        QCOMPARE(one.pixel(3, 2), qRgb(255, 0, 0)); // the lit top of the 0 in 01:05:09
+        dense.fill(Qt::white);
+        q.render(&dense);
+        for (int y = 0; y < 17; ++y) {
+            for (int x = 0; x < 98; ++x) {
+                for (int dy = 0; dy < factor; ++dy) {
+                    for (int dx = 0; dx < factor; ++dx) {
+                        const QRgb got = dense.pixel(x * factor + dx, y * factor + dy);
+                        if (got != one.pixel(x, y))
+                            QFAIL(qPrintable(QStringLiteral("device pixel (%1,%2) is #%5, control pixel (%3,%4) #%6")
+                                                 .arg(x * factor + dx).arg(y * factor + dy).arg(x).arg(y).arg(got, 8, 16).arg(one.pixel(x, y), 8, 16)));
+                    }
+                }
+            }
+        }
+    }
+
+    void accessibleValueCarriesTheTime()
+    {
+        Quartzel q;
+        host(q, true);
+        q.setTimeFormat(0);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&q);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Clock);
+        QCOMPARE(iface->text(QAccessible::Value), QString()); // stopped: nothing shown
+        q.setEnabled(FlagTrue);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("01:05:09 PM"));
+        m_clock->advanceMs(1000);
+        fireTimer1(q);
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("01:05:10 PM"));
+        q.setAccessibleName(QStringLiteral("Current Time"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Current Time"));
+    }
+
+    void mouseEventsInControlPixels_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QPoint>("pos");
+        QTest::addColumn<int>("buttonMask");
+        QTest::addColumn<int>("shiftMask");
+
+        QTest::newRow("left at the top-left pixel") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(0, 0) << 1 << 0;
+        QTest::newRow("right with shift") << Qt::RightButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(40, 8) << 2 << 1;
+        QTest::newRow("middle with ctrl and alt") << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << QPoint(71, 16) << 4 << 6;
+    }
+
+    void mouseEventsInControlPixels()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QPoint, pos);
+        QFETCH(int, buttonMask);
+        QFETCH(int, shiftMask);
+
+        Quartzel q;
+        host(q, true);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        QSignalSpy down(&q, &Quartzel::MouseDown);
+        QSignalSpy up(&q, &Quartzel::MouseUp);
+        QSignalSpy click(&q, &Quartzel::Click);
+        // Sent directly: QTest reads the point (0, 0) as "the middle of the widget".
+        QMouseEvent press(QEvent::MouseButtonPress, pos, q.mapToGlobal(QPointF(pos)), button, button, modifiers);
+        QApplication::sendEvent(&q, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, q.mapToGlobal(QPointF(pos)), button, {}, modifiers);
+        QApplication::sendEvent(&q, &release);
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(down.first().at(0).value<short>(), short(buttonMask));
+        QCOMPARE(down.first().at(1).value<short>(), short(shiftMask));
+        QCOMPARE(down.first().at(2).toFloat(), float(pos.x()));
+        QCOMPARE(down.first().at(3).toFloat(), float(pos.y()));
+        QCOMPARE(up.count(), 1);
+        QCOMPARE(up.first().at(0).value<short>(), short(buttonMask));
+        QCOMPARE(click.count(), 1);
+    }
+
+    void doubleClickOrder()
+    {
+        Quartzel q;
+        host(q, true);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        QStringList order;
+        connect(&q, &Quartzel::MouseDown, this, [&] { order << "MouseDown"; });
+        connect(&q, &Quartzel::MouseUp, this, [&] { order << "MouseUp"; });
+        connect(&q, &Quartzel::Click, this, [&] { order << "Click"; });
+        connect(&q, &Quartzel::DblClick, this, [&] { order << "DblClick"; });
+        // Through the window, so that Qt itself turns the second press into a double click.
+        QTest::mouseDClick(q.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(order, (QStringList{"MouseDown", "MouseUp", "Click", "DblClick", "MouseUp"}));
+    }
+
+    void disabledControlGetsNoInput()
+    {
+        Quartzel q;
+        host(q, true);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+        q.setEnabled(FlagFalse);
+        QSignalSpy down(&q, &Quartzel::MouseDown);
+        QTest::mouseClick(&q, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(down.count(), 0);
+    }
+
+    void parentIsTheExtender()
+    {
+        QObject extender;
+        Quartzel q;
+        auto services = host(q, true);
+        QCOMPARE(q.Parent(), nullptr);
+        services->extender = &extender;
+        QCOMPARE(q.Parent(), &extender);
+        QCOMPARE(q.property("Parent").value<QObject *>(), &extender);
+    }
+
+    void factoryCreatesByProgrammaticName_data()
+    {
+        QTest::addColumn<QString>("progId");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("exact name") << "QuartzelControl.Quartzel" << true;
+        QTest::newRow("other case") << "quartzelcontrol.quartzel" << true;
+        QTest::newRow("unknown class") << "QuartzelControl.General" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void factoryCreatesByProgrammaticName()
+    {
+        QFETCH(QString, progId);
+        QFETCH(bool, created);
+        QWidget parent;
+        QWidget *w = createControl(progId, &parent);
+        QCOMPARE(qobject_cast<Quartzel *>(w) != nullptr, created);
+        if (w)
+            QCOMPARE(w->parentWidget(), &parent);
+    }
+
+    void memberTableMatchesTheMetaObject()
+    {
+        std::set<std::int32_t> ids;
+        const QMetaObject &mo = Quartzel::staticMetaObject;
+        for (const typeinfo::Member &m : typeinfo::Members) {
+            QVERIFY2(ids.insert(m.dispId).second, m.name.data());
+            if (m.kind == typeinfo::MemberKind::Method)
+                continue;
+            const QByteArray name(m.name.data(), qsizetype(m.name.size()));
+            const int index = mo.indexOfProperty(name.constData());
+            QVERIFY2(index >= 0, name.constData());
+            const QMetaProperty p = mo.property(index);
+            QCOMPARE(p.isWritable(), m.kind != typeinfo::MemberKind::PropertyGet);
+            QVERIFY2(p.hasNotifySignal(), name.constData());
+            if (!m.browsable)
+                QVERIFY2(!p.isDesignable(), name.constData());
+        }
+        QCOMPARE(ids.size(), std::size_t(21));
+        QCOMPARE(typeinfo::findMember("Enabled")->dispId, -514);
+        QCOMPARE(typeinfo::findMember("Flash")->help, std::string_view("Returns/sets whether the time seperator flashes."));
+        std::set<std::string_view> guids;
+        for (const auto &id : typeinfo::Identifiers)
+            guids.insert(id.guid);
+        QCOMPARE(guids.size(), typeinfo::Identifiers.size());
+    }
+
+    void aboutBoxClosesOnEscapeAndEnterAndIsFreshEachTime_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Escape") << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void aboutBoxClosesOnEscapeAndEnterAndIsFreshEachTime()
+    {
+        QFETCH(int, key);
+        Quartzel q;
+        host(q, true);
+        QStringList seen;
+        int shown = 0;
+        for (int round = 0; round < 2; ++round) {
+            QTimer::singleShot(0, this, [&] {
+                auto *form = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+                if (!form)
+                    return;
+                ++shown;
+                seen << form->windowTitle() << form->lblTitle->text();
+                QCOMPARE(form->picIcon->pixmap().size(), QSize(16, 15));
+                QCOMPARE(form->size(), QSize(384, 149));
+                QTest::keyClick(form, Qt::Key(key));
+            });
+            q.AboutBox();
+            QCOMPARE(q.findChildren<frmAbout *>().size(), 0);
+        }
+        QCOMPARE(seen, (QStringList{"About Quartzel Control", "Quartzel Control, Version: 1.0.0",
+                                    "About Quartzel Control", "Quartzel Control, Version: 1.0.0"}));
+        QCOMPARE(shown, 2);
+    }
+};
+
+QTEST_MAIN(tst_Quartzel)
+#include "tst_quartzel.moc"
