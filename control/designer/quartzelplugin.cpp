@@ -73,6 +73,10 @@ QString QuartzelPlugin::domXml() const
         tips += QStringLiteral("   <tooltip name=\"%1\">%2</tooltip>\n")
                     .arg(fromView(m.name), fromView(m.help).toHtmlEscaped());
     }
+    // The alarm time is data, not text to translate: uic then sets it in setupUi in the
+    // order of the form, before AlarmEnabled, instead of afterwards in retranslateUi
+    // (where the empty alarm time would already have forced AlarmEnabled off).
+    tips += QStringLiteral("   <stringpropertyspecification name=\"AlarmTime\" notr=\"true\" type=\"singleline\"/>\n");
     return QStringLiteral("<ui language=\"c++\">\n"
                           " <widget class=\"quartzel::Quartzel\" name=\"Quartzel1\"/>\n"
                           " <customwidgets>\n"
