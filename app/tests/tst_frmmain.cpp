@@ -1,0 +1,551 @@
+#include "alarmsettings.h"
+#include "frmmain.h"
+#include "frmsystraymenu.h"
+#include "programsettings.h"
+#include "settingstestsupport.h"
+#include "trayicon.h"
+
+#include <quartzel/clock.h>
+#include <quartzel/quartzel.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace belvane;
+using belvane::testing::ScopedProgramFolder;
+using belvane::testing::ScopedSettingsStore;
+
+namespace {
+
+// What happened, in order: clock notifications, captions, showing, tray sends.
+using Log = QStringList;
+
+// The shell's side of the icon: records each send, whether the main window was visible
+// and whether the message route was hooked at that moment, and the store's keys.
+struct RecordingTrayHost final : TrayHost
+{
+    Log *log = nullptr;
+    bool available = true;
+    QStringList storeKeysAtDelete;
+    bool deleteSeen = false;
+    int modifies = 0;
+    QString lastTip;
+
+    void notifyIcon(quint32 command, const NotifyIconData &data) override
+    {
+        lastTip = trayTipText(data.szTip);
+        const bool hooked = static_cast<bool>(PreviousWindowProc);
+        const bool visible = frmMain::instance() && frmMain::instance()->isVisible();
+        if (command == NIM_ADD && log)
+            *log << QStringLiteral("add %1 visible=%2 hooked=%3").arg(lastTip).arg(visible).arg(hooked);
+        if (command == NIM_MODIFY) {
+            if (log && modifies == 0)
+                *log << QStringLiteral("modify %1 hooked=%2").arg(lastTip).arg(hooked);
+            ++modifies;
+        }
+        if (command == NIM_DELETE) {
+            deleteSeen = true;
+            QSettings store(settingsStorePath(), QSettings::IniFormat);
+            store.beginGroup(QStringLiteral("Settings"));
+            storeKeysAtDelete = store.childKeys();
+            if (log)
+                *log << QStringLiteral("delete");
+        }
+    }
+    bool isAvailable() const override { return available; }
+};
+
+struct AnsweringBoxes final : MessageBoxes
+{
+    Log *log = nullptr;
+    bool answer = false;
+    QStringList questions;
+    void critical(const QString &, const QString &) override {}
+    bool question(const QString &title, const QString &text) override
+    {
+        questions << title + u'|' + text;
+        if (log)
+            *log << QStringLiteral("question");
+        return answer;
+    }
+};
+
+// Everything process-wide the window touches, set up and undone around one test.
+struct Fixture
+{
+    ScopedSettingsStore store;
+    ScopedProgramFolder folder;
+    quartzel::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 15, 0))};
+    quartzel::ScopedClockSource clockGuard{&clock};
+    RecordingTrayHost host;
+    AnsweringBoxes boxes;
+
+    Fixture()
+    {
+        setTrayHost(&host);
+        setMessageBoxes(&boxes);
+    }
+    ~Fixture()
+    {
+        setTrayHost(nullptr);
+        setMessageBoxes(nullptr);
+        SettingsChanged = quartzel::FlagFalse;
+        Settings = defaultAlarmSettings();
+    }
+
+    void storeValue(const QString &key, const QVariant &value)
+    {
+        QSettings s(settingsStorePath(), QSettings::IniFormat);
+        s.beginGroup(QStringLiteral("Settings"));
+        s.setValue(key, value);
+    }
+};
+
+QString text(const frmMain &w, const char *name)
+{
+    if (auto *label = w.findChild<QLabel *>(QLatin1String(name)))
+        return label->text();
+    if (auto *action = w.findChild<QAction *>(QLatin1String(name)))
+        return action->text();
+    return QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+QString trayItem(const frmMain &w) { return w.systrayMenu()->AlarmEnabled->text(); }
+
+// Closes whatever modal dialog opens next, as a user pressing Esc would.
+void closeNextModal()
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+}
+
+class ShowRecorder final : public QObject
+{
+public:
+    explicit ShowRecorder(Log *log) : m_log(log) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show)
+            *m_log << QStringLiteral("shown");
+        return false;
+    }
+
+private:
+    Log *m_log;
+};
+
+} // namespace
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUpRunsInOrder();
+    void tickTexts_data();
+    void tickTexts();
+    void panelTwoShowsTheClocksValueBeforeTheTickWritesIt();
+    void timeFormatReachesTheClock_data();
+    void timeFormatReachesTheClock();
+    void readSettingsLeavesTheClocksFormatUntilTheSettingsCommand();
+    void rejectedAlarmHourKeepsTheClocksAlarmTime();
+    void saveQuestionAtShutdown_data();
+    void saveQuestionAtShutdown();
+    void minimiseAndTrayRestore_data();
+    void minimiseAndTrayRestore();
+    void trayMenuItems();
+    void designGeometry();
+};
+
+void tst_frmMain::startUpRunsInOrder()
+{
+    Fixture f;
+    f.storeValue(QStringLiteral("Alarm Hour"), 6);
+    f.storeValue(QStringLiteral("Alarm Minute"), 30);
+    f.storeValue(QStringLiteral("Time Format"), QStringLiteral("hh:mm:ss"));
+    // Off, so that the captions differ from the window's design captions and show up.
+    f.storeValue(QStringLiteral("Alarm Enabled"), 0);
+    Settings.AlarmHour = 99; // whatever is in memory before start-up must not count
+
+    Log log;
+    f.host.log = &log;
+    frmMain w;
+    quartzel::Quartzel *clock = w.clock();
+    QVERIFY(clock);
+    QString firstAlarmTime;
+    int hourWhenColoured = -1;
+    auto note = [&](const char *what) { log << QLatin1String(what); };
+    connect(clock, &quartzel::Quartzel::BackColorChanged, [&] {
+        note("BackColor");
+        hourWhenColoured = Settings.AlarmHour;
+    });
+    connect(clock, &quartzel::Quartzel::DigitalBackColorChanged, [&] { note("DigitalBackColor"); });
+    connect(clock, &quartzel::Quartzel::AlarmColorChanged, [&] { note("AlarmColor"); });
+    connect(clock, &quartzel::Quartzel::AMPMColorChanged, [&] { note("AMPMColor"); });
+    connect(clock, &quartzel::Quartzel::ForeColorChanged, [&] { note("ForeColor"); });
+    connect(clock, &quartzel::Quartzel::AlarmTimeChanged, [&] {
+        note("AlarmTime");
+        if (firstAlarmTime.isEmpty())
+            firstAlarmTime = clock->AlarmTime();
+    });
+    connect(clock, &quartzel::Quartzel::AlarmEnabledChanged, [&] { note("AlarmEnabled"); });
+    connect(clock, &quartzel::Quartzel::TimeFormatChanged, [&] { note("TimeFormat"); });
+    QAction *alarmEnable = w.findChild<QAction *>(QStringLiteral("AlarmEnable"));
+    QVERIFY(alarmEnable);
+    connect(alarmEnable, &QAction::changed, [&] { note("caption"); });
+    ShowRecorder shows(&log);
+    w.installEventFilter(&shows);
+    QString trayItemWhenShown;
+    struct TrayItemAtShow final : QObject
+    {
+        frmMain *w;
+        QString *seen;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Show && w->systrayMenu())
+                *seen = w->systrayMenu()->AlarmEnabled->text();
+            return false;
+        }
+    } trayAtShow;
+    trayAtShow.w = &w;
+    trayAtShow.seen = &trayItemWhenShown;
+    w.installEventFilter(&trayAtShow);
+
+    w.load();
+
+    QCOMPARE(text(w, "AlarmEnable"), QStringLiteral("Alarm &Disabled"));
+    QCOMPARE(trayItemWhenShown, QStringLiteral("&Enable Alarm"));
+
+    QCOMPARE(hourWhenColoured, 6);
+    QCOMPARE(firstAlarmTime, QStringLiteral("06:30:00 AM")); // still the stored 12-hour format
+    QCOMPARE(clock->TimeFormat(), 2);
+    QCOMPARE(clock->AlarmTime(), QStringLiteral("06:30:00"));
+    QCOMPARE(clock->BackColor(), quartzel::SystemButtonFace);
+    QCOMPARE(clock->DigitalBackColor(), quartzel::SystemButtonFace);
+    QCOMPARE(clock->ForeColor(), quartzel::SystemButtonText);
+
+    const QStringList order = {"BackColor", "DigitalBackColor", "AlarmColor", "AMPMColor",
+                               "ForeColor", "AlarmTime", "AlarmEnabled", "TimeFormat",
+                               "caption", "shown",
+                               "add Belvane visible=1 hooked=0",
+                               "modify Belvane - Alarm Off hooked=1"};
+    qsizetype last = -1;
+    for (const QString &step : order) {
+        const qsizetype at = log.indexOf(step, last + 1);
+        if (at < 0)
+            QFAIL(qPrintable(QStringLiteral("'%1' missing after position %2 in: %3")
+                                 .arg(step).arg(last).arg(log.join(u", "))));
+        last = at;
+    }
+    // The one tick at the end of start-up has already made everything current.
+    QCOMPARE(text(w, "Panel1"), QStringLiteral("Alarm Disabled"));
+    QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm Off"));
+}
+
+void tst_frmMain::tickTexts_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<int>("toggles");
+    QTest::addColumn<QString>("panel1");
+    QTest::addColumn<QString>("panel3");
+    QTest::addColumn<QString>("menuCaption");
+    QTest::addColumn<QString>("trayCaption");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("defaults") << true << false << 0 << "Alarm Enabled" << "Alarm Nonsilent"
+                              << "Alarm &Enabled" << "&Disable Alarm" << "Belvane - Alarm On";
+    QTest::newRow("one toggle switches everything off")
+        << true << false << 1 << "Alarm Disabled" << "Alarm Nonsilent" << "Alarm &Disabled"
+        << "&Enable Alarm" << "Belvane - Alarm Off";
+    QTest::newRow("two toggles leave everything as it was")
+        << true << false << 2 << "Alarm Enabled" << "Alarm Nonsilent" << "Alarm &Enabled"
+        << "&Disable Alarm" << "Belvane - Alarm On";
+    QTest::newRow("stored off, one toggle switches on")
+        << false << false << 1 << "Alarm Enabled" << "Alarm Nonsilent" << "Alarm &Enabled"
+        << "&Disable Alarm" << "Belvane - Alarm On";
+    QTest::newRow("silent alarm") << true << true << 0 << "Alarm Enabled" << "Alarm Silent"
+                                  << "Alarm &Enabled" << "&Disable Alarm" << "Belvane - Alarm On";
+}
+
+void tst_frmMain::tickTexts()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, silent);
+    QFETCH(int, toggles);
+    QFETCH(QString, panel1);
+    QFETCH(QString, panel3);
+    QFETCH(QString, menuCaption);
+    QFETCH(QString, trayCaption);
+    QFETCH(QString, tip);
+
+    Fixture f;
+    f.storeValue(QStringLiteral("Alarm Enabled"), enabled ? -1 : 0);
+    f.storeValue(QStringLiteral("Alarm Silent"), silent ? -1 : 0);
+    frmMain w;
+    w.load();
+
+    QAction *alarmEnable = w.findChild<QAction *>(QStringLiteral("AlarmEnable"));
+    for (int i = 0; i < toggles; ++i)
+        alarmEnable->trigger();
+    // The captions follow the toggle at once; the clock, panels and tip at the next tick.
+    QCOMPARE(text(w, "AlarmEnable"), menuCaption);
+    QCOMPARE(trayItem(w), trayCaption);
+    w.ClockTimerTick();
+
+    QCOMPARE(text(w, "Panel1"), panel1);
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("08:00:00 AM"));
+    QCOMPARE(text(w, "Panel3"), panel3);
+    QCOMPARE(text(w, "AlarmEnable"), menuCaption);
+    QCOMPARE(trayItem(w), trayCaption);
+    QCOMPARE(f.host.lastTip, tip);
+    QCOMPARE(w.clock()->AlarmEnabled(), quartzel::toFlag(panel1 == QLatin1String("Alarm Enabled")));
+    QCOMPARE(SettingsChanged, quartzel::FlagFalse);
+}
+
+void tst_frmMain::panelTwoShowsTheClocksValueBeforeTheTickWritesIt()
+{
+    Fixture f;
+    frmMain w;
+    w.load();
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("08:00:00 AM"));
+
+    Settings.AlarmHour = 7;
+    Settings.AlarmMinute = 5;
+    w.ClockTimerTick();
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("08:00:00 AM"));
+    QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("07:05:00 AM"));
+    w.ClockTimerTick();
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("07:05:00 AM"));
+}
+
+void tst_frmMain::timeFormatReachesTheClock_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("clockFormat");
+    QTest::addColumn<QString>("alarmShown");
+
+    QTest::newRow("12-hour pattern") << "hh:mm:ss AM/PM" << 0 << "08:00:00 AM";
+    QTest::newRow("24-hour pattern") << "hh:mm:ss" << 2 << "08:00:00";
+    QTest::newRow("unknown text falls to 24-hour") << "HH:mm" << 2 << "08:00:00";
+}
+
+void tst_frmMain::timeFormatReachesTheClock()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, clockFormat);
+    QFETCH(QString, alarmShown);
+
+    Fixture f;
+    f.storeValue(QStringLiteral("Time Format"), stored);
+    frmMain w;
+    w.load();
+    QCOMPARE(w.clock()->TimeFormat(), clockFormat);
+    QCOMPARE(text(w, "Panel2"), alarmShown);
+}
+
+void tst_frmMain::readSettingsLeavesTheClocksFormatUntilTheSettingsCommand()
+{
+    Fixture f;
+    frmMain w;
+    w.load();
+    QCOMPARE(w.clock()->TimeFormat(), 0);
+
+    f.storeValue(QStringLiteral("Time Format"), QStringLiteral("hh:mm:ss"));
+    w.findChild<QAction *>(QStringLiteral("Open"))->trigger();
+    QCOMPARE(Settings.TimeFormat, QStringLiteral("hh:mm:ss"));
+    w.ClockTimerTick();
+    QCOMPARE(w.clock()->TimeFormat(), 0);
+
+    closeNextModal();
+    w.programSettingsCommand();
+    QCOMPARE(w.clock()->TimeFormat(), 2);
+    QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("08:00:00"));
+}
+
+void tst_frmMain::rejectedAlarmHourKeepsTheClocksAlarmTime()
+{
+    Fixture f;
+    f.storeValue(QStringLiteral("Alarm Hour"), 24);
+    frmMain w;
+    w.load(); // must not end the program
+    QCOMPARE(Settings.AlarmHour, qint16(24));
+    // The stored property set's alarm time stands; the rest of start-up went on.
+    QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("12:00:00 AM"));
+    QVERIFY(w.isVisible());
+    QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm On"));
+    w.ClockTimerTick();
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("12:00:00 AM"));
+}
+
+void tst_frmMain::saveQuestionAtShutdown_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("keysWhenIconRemoved");
+
+    QTest::newRow("nothing changed asks nothing") << false << true << false << 0;
+    QTest::newRow("changed, No writes nothing") << true << false << true << 0;
+    QTest::newRow("changed, Yes writes every key first") << true << true << true << 19;
+}
+
+void tst_frmMain::saveQuestionAtShutdown()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, keysWhenIconRemoved);
+
+    Fixture f;
+    f.boxes.answer = answer;
+    Log log;
+    f.boxes.log = &log;
+    f.host.log = &log;
+    {
+        frmMain w;
+        w.load();
+        QVERIFY(!QFile::exists(settingsStorePath()));
+        Settings.AlarmHour = 5;
+        w.toggleAlarm(); // a toggle alone is never saved
+        if (changed)
+            SettingsChanged = quartzel::FlagTrue;
+        w.close();
+        QVERIFY(f.host.deleteSeen);
+        // Nothing runs after the window has shut down.
+        const int modifies = f.host.modifies;
+        w.ClockTimerTick();
+        QCOMPARE(f.host.modifies, modifies + 1); // a direct call still runs...
+        QVERIFY(!w.findChild<QTimer *>(QStringLiteral("ClockTimer"))->isActive()); // ...the timer does not
+    }
+    QCOMPARE(f.boxes.questions.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(f.boxes.questions.front(), QStringLiteral("Settings Changed|Save Alarm Settings ?"));
+        QVERIFY(log.indexOf(QStringLiteral("question")) < log.indexOf(QStringLiteral("delete")));
+    }
+    QCOMPARE(f.host.storeKeysAtDelete.size(), keysWhenIconRemoved);
+    if (keysWhenIconRemoved) {
+        QSettings store(settingsStorePath(), QSettings::IniFormat);
+        QCOMPARE(store.value(QStringLiteral("Settings/Alarm Hour")).toInt(), 5);
+        QCOMPARE(SettingsChanged, quartzel::FlagFalse);
+    } else {
+        QVERIFY(!QFile::exists(settingsStorePath()));
+    }
+}
+
+void tst_frmMain::minimiseAndTrayRestore_data()
+{
+    QTest::addColumn<bool>("trayPresent");
+    QTest::addColumn<uint>("message");
+    QTest::addColumn<qlonglong>("lParam");
+    QTest::addColumn<bool>("hiddenAfterMinimise");
+    QTest::addColumn<bool>("shownAfterMessage");
+
+    QTest::newRow("left release restores") << true << 1124u << 514ll << true << true;
+    QTest::newRow("double-click restores") << true << 1124u << 515ll << true << true;
+    QTest::newRow("left press does nothing") << true << 1124u << 513ll << true << false;
+    QTest::newRow("wParam 100 with another number is not a tray event")
+        << true << 1125u << 514ll << true << false;
+    QTest::newRow("no tray host: minimise stays a normal minimise")
+        << false << 1124u << 514ll << false << true;
+}
+
+void tst_frmMain::minimiseAndTrayRestore()
+{
+    QFETCH(bool, trayPresent);
+    QFETCH(uint, message);
+    QFETCH(qlonglong, lParam);
+    QFETCH(bool, hiddenAfterMinimise);
+    QFETCH(bool, shownAfterMessage);
+
+    Fixture f;
+    f.host.available = trayPresent;
+    frmMain w;
+    w.load();
+    QVERIFY(w.isVisible());
+
+    w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    QCOMPARE(w.isHidden(), hiddenAfterMinimise);
+    QVERIFY(w.isMinimized());
+
+    sendWindowMessage(w.handle(), message, 100, qintptr(lParam));
+    if (shownAfterMessage) {
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.isMinimized());
+    } else {
+        QVERIFY(w.isHidden());
+    }
+}
+
+void tst_frmMain::trayMenuItems()
+{
+    Fixture f;
+    frmMain w;
+    w.load();
+    frmSystrayMenu *menu = w.systrayMenu();
+    QVERIFY(menu);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(menu->windowTitle(), QStringLiteral("SysTray Menu"));
+    QCOMPARE(menu->SystemTrayMenu->defaultAction(), menu->ShowAlarmClock);
+    QVERIFY(menu->ShowAlarmClock->font().bold());
+
+    QStringList captions;
+    for (QAction *a : menu->SystemTrayMenu->actions())
+        captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(captions, (QStringList{"Show &Clock", "-", "&Disable Alarm", "&Settings", "-",
+                                    "&About", "-", "E&xit"}));
+
+    // The tray's toggle is the main window's toggle.
+    menu->AlarmEnabled->trigger();
+    QCOMPARE(Settings.AlarmEnabled, quartzel::FlagFalse);
+    QCOMPARE(text(w, "AlarmEnable"), QStringLiteral("Alarm &Disabled"));
+    QCOMPARE(menu->AlarmEnabled->text(), QStringLiteral("&Enable Alarm"));
+    w.ClockTimerTick();
+    QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm Off"));
+
+    // "Show &Clock" brings a minimised, hidden window back.
+    w.setWindowState(Qt::WindowMinimized);
+    QVERIFY(w.isHidden());
+    menu->ShowAlarmClock->trigger();
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
+}
+
+void tst_frmMain::designGeometry()
+{
+    Fixture f;
+    frmMain w;
+    w.load();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Belvane"));
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(w.windowFlags() & Qt::Tool & ~Qt::Window)); // a real main window, not a tool window
+    QCOMPARE(w.width(), 314);
+    const QWidget *bar = w.findChild<QWidget *>(QStringLiteral("StatusBar1"));
+    QCOMPARE(w.centralWidget()->height() + bar->height(), 130);
+    QCOMPARE(w.clock()->parentWidget()->objectName(), QStringLiteral("Frame1"));
+    QCOMPARE(w.clock()->pos(), QPoint(16, 24));
+    QCOMPARE(w.clock()->size(), QSize(98, 17));
+    QCOMPARE(w.clock()->Style(), 1);
+    QVERIFY(w.clock()->isTimerRunning());
+    QCOMPARE(w.findChild<QAction *>(QStringLiteral("Exit"))->shortcut(),
+             QKeySequence(Qt::CTRL | Qt::Key_X));
+    QStringList menus;
+    for (QAction *a : w.menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Options", "&Help"}));
+    QCOMPARE(text(w, "LocalDateLabel"), QLocale::system().toString(QDate(2026, 3, 2), QLocale::LongFormat));
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"
