@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,6 +164,7 @@ private slots:
     void mainWindowDisabledWhileOpen_data();
     void mainWindowDisabledWhileOpen();
     void enterPressesNoButton();
+    void captionsFit();
 
 private:
     std::unique_ptr<GlobalsGuard> m_guard;
@@ -668,6 +670,28 @@ void tst_SettingsDialog::enterPressesNoButton()
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.AlarmMessageText->toPlainText(), QStringLiteral("\nGood morning %N is %T"));
     QCOMPARE(PendingSettings.AlarmMessage, QStringLiteral("\nGood morning %N is %T"));
+}
+
+void tst_SettingsDialog::captionsFit()
+{
+    frmSettings dialog;
+    dialog.show();
+    QVERIFY(dialog.TabStrip1->tabBar()->sizeHint().width() <= dialog.TabStrip1->width());
+    int checked = 0;
+    for (const QWidget *w : dialog.findChildren<QWidget *>()) {
+        if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QAbstractSpinBox *>(w))
+            continue;
+        if (qobject_cast<const QTabBar *>(w->parentWidget()))
+            continue; // the tab bar's own scroll buttons, hidden while every tab fits
+        const QSize hint = w->sizeHint();
+        // One pixel of rounding from the twip grid is allowed.
+        QVERIFY2(w->width() + 1 >= hint.width() && w->height() + 1 >= hint.height(),
+                 qPrintable(QStringLiteral("%1: %2x%3 < %4x%5").arg(w->objectName()).arg(w->width())
+                                .arg(w->height()).arg(hint.width()).arg(hint.height())));
+        ++checked;
+    }
+    // Eight buttons, nine check boxes, four option buttons and the time picker.
+    QCOMPARE(checked, 22);
 }
 
 QTEST_MAIN(tst_SettingsDialog)

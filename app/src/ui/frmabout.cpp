@@ -12,12 +12,12 @@ namespace belvane {
 
 namespace {
 
-QLabel *centredLabel(QWidget *parent, const Twips &tw, int left, int top, int width, int height,
+QLabel *centredLabel(QWidget *parent, int left, int top, int width, int height,
                      const char *name)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(tw.rect(left, top, width, height));
+    TwipsLayout::place(l, left, top, width, height);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return l;
 }
@@ -32,19 +32,14 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Belvane"));
-    const Twips tw(font());
-    setFixedSize(tw.size(4020, 3915));
 
-    Title = centredLabel(this, tw, 120, 120, 3855, 255, "Title");
-    Version = centredLabel(this, tw, 120, 600, 3855, 255, "Version");
-    Info = centredLabel(this, tw, 120, 1080, 3855, 1455, "Info");
+    Title = centredLabel(this, 120, 120, 3855, 255, "Title");
+    Version = centredLabel(this, 120, 600, 3855, 255, "Version");
+    Info = centredLabel(this, 120, 1080, 3855, 1455, "Info");
     Ok = new QPushButton(QStringLiteral("OK"), this);
     Ok->setObjectName(QStringLiteral("Ok"));
-    Ok->setGeometry(tw.rect(1440, 3360, 1215, 375));
+    TwipsLayout::place(Ok, 1440, 3360, 1215, 375);
     connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
-
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     // Load.
     if (m_mainWindow)
@@ -59,6 +54,10 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
     text += QStringLiteral("Copyright ") + info.legalCopyright + breaks;
     text += info.comments + breaks;
     Info->setText(text);
+
+    TwipsLayout::apply(this, {4020, 3915});
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 frmAbout::~frmAbout()

@@ -45,36 +45,36 @@ constexpr TabText Tabs[5] = {
 QString text(const char *s) { return QString::fromUtf8(s); }
 
 template<typename W>
-W *place(W *w, const Twips &tw, int left, int top, int width, int height, const char *name,
+W *place(W *w, int left, int top, int width, int height, const char *name,
          const char *tip = nullptr)
 {
     w->setObjectName(text(name));
-    w->setGeometry(tw.rect(left, top, width, height));
+    TwipsLayout::place(w, left, top, width, height);
     if (tip)
         w->setToolTip(text(tip));
     return w;
 }
 
-QPushButton *button(QWidget *parent, const Twips &tw, const char *caption, int left, int top,
+QPushButton *button(QWidget *parent, const char *caption, int left, int top,
                     const char *name, const char *tip)
 {
-    auto *b = place(new QPushButton(text(caption), parent), tw, left, top, 1215, 375, name, tip);
+    auto *b = place(new QPushButton(text(caption), parent), left, top, 1215, 375, name, tip);
     // No button answers Enter: it would take an unfinished message line as Ok.
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
 }
 
-QCheckBox *check(QWidget *parent, const Twips &tw, const char *caption, int left, int top,
+QCheckBox *check(QWidget *parent, const char *caption, int left, int top,
                  int width, int height, const char *name, const char *tip)
 {
-    return place(new QCheckBox(text(caption), parent), tw, left, top, width, height, name, tip);
+    return place(new QCheckBox(text(caption), parent), left, top, width, height, name, tip);
 }
 
-QLabel *pathLabel(QWidget *parent, const Twips &tw, int left, int top, int width, int height,
+QLabel *pathLabel(QWidget *parent, int left, int top, int width, int height,
                   const char *name, const char *tip = nullptr)
 {
-    auto *l = place(new QLabel(parent), tw, left, top, width, height, name, tip);
+    auto *l = place(new QLabel(parent), left, top, width, height, name, tip);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -104,10 +104,8 @@ frmSettings::~frmSettings()
 
 void frmSettings::buildWindow()
 {
-    const Twips tw(font());
-    setFixedSize(tw.size(5235, 4860));
 
-    TabStrip1 = place(new QTabWidget(this), tw, 0, 0, 5205, 3840, "TabStrip1",
+    TabStrip1 = place(new QTabWidget(this), 0, 0, 5205, 3840, "TabStrip1",
                       "Alarm & Program Settings");
     for (int i = 0; i < 5; ++i) {
         auto *page = new QWidget;
@@ -118,81 +116,82 @@ void frmSettings::buildWindow()
         FrameTab[i] = page;
     }
 
-    Frame5 = place(new QFrame(this), tw, 0, 3840, 5200, 975, "Frame5");
+    Frame5 = place(new QFrame(this), 0, 3840, 5200, 975, "Frame5");
     Frame5->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    AcceptCommand = button(Frame5, tw, "Ok", 360, 360, "AcceptCommand",
+    AcceptCommand = button(Frame5, "Ok", 360, 360, "AcceptCommand",
                            "Accept Changes and Close This Window");
-    RejectCommand = button(Frame5, tw, "Cancel", 3600, 360, "RejectCommand",
+    RejectCommand = button(Frame5, "Cancel", 3600, 360, "RejectCommand",
                            "Cancel Changes and Close This Window");
 
     // Page 1: the alarm time and days.
     QWidget *p = FrameTab[0];
-    DTPicker1 = place(new QTimeEdit(p), tw, 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
-    AlarmCheck = check(p, tw, "Alarm &Enabled", 1890, 420, 1455, 255, "AlarmCheck",
+    DTPicker1 = place(new QTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
+    AlarmCheck = check(p, "Alarm &Enabled", 1890, 420, 1455, 255, "AlarmCheck",
                        "Alarm is enabled or disabled");
-    SilentCheck = check(p, tw, "Alarm S&ilent", 3480, 420, 1455, 255, "SilentCheck",
+    SilentCheck = check(p, "Alarm S&ilent", 3480, 420, 1455, 255, "SilentCheck",
                         "Alarm plays sound");
-    SundayCheck = check(p, tw, "S&unday", 315, 1155, 1275, 330, "SundayCheck", "Alarm active Sundays");
-    MondayCheck = check(p, tw, "Mo&nday", 315, 1575, 1275, 330, "MondayCheck", "Alarm active Mondays");
-    TuesdayCheck = check(p, tw, "Tues&day", 315, 1995, 1200, 255, "TuesdayCheck",
+    SundayCheck = check(p, "S&unday", 315, 1155, 1275, 330, "SundayCheck", "Alarm active Sundays");
+    MondayCheck = check(p, "Mo&nday", 315, 1575, 1275, 330, "MondayCheck", "Alarm active Mondays");
+    TuesdayCheck = check(p, "Tues&day", 315, 1995, 1200, 255, "TuesdayCheck",
                          "Alarm active Tuesdays");
-    WednesdayCheck = check(p, tw, "&Wednesday", 1890, 1155, 1200, 255, "WednesdayCheck",
+    WednesdayCheck = check(p, "&Wednesday", 1890, 1155, 1200, 255, "WednesdayCheck",
                            "Alarm active Wednesdays");
-    ThursdayCheck = check(p, tw, "T&hursday", 1890, 1575, 1200, 255, "ThursdayCheck", "Thursdays");
-    FridayCheck = check(p, tw, "&Friday", 1890, 1995, 1200, 255, "FridayCheck", "Alarm active Fridays");
-    SaturdayCheck = check(p, tw, "S&aturday", 3465, 1155, 1095, 255, "SaturdayCheck",
+    ThursdayCheck = check(p, "T&hursday", 1890, 1575, 1200, 255, "ThursdayCheck", "Thursdays");
+    FridayCheck = check(p, "&Friday", 1890, 1995, 1200, 255, "FridayCheck", "Alarm active Fridays");
+    SaturdayCheck = check(p, "S&aturday", 3465, 1155, 1095, 255, "SaturdayCheck",
                           "Alarm active Saturdays");
 
     // Page 2: the alarm sound.
     p = FrameTab[1];
-    Frame1 = place(new QGroupBox(QStringLiteral("Alarm Sound"), p), tw, 120, 420, 4770, 1380, "Frame1");
-    AlarmSoundNameLabel = pathLabel(Frame1, tw, 120, 240, 4455, 975, "AlarmSoundNameLabel", "Sound to play");
-    PlayCommand = button(p, tw, "Play", 480, 1995, "PlayCommand", "Listen to sound");
-    BrowseCommand = button(p, tw, "Browse", 3255, 1995, "BrowseCommand", "Browse for wave file");
+    Frame1 = place(new QGroupBox(QStringLiteral("Alarm Sound"), p), 120, 420, 4770, 1380, "Frame1");
+    AlarmSoundNameLabel = pathLabel(Frame1, 120, 240, 4455, 975, "AlarmSoundNameLabel", "Sound to play");
+    PlayCommand = button(p, "Play", 480, 1995, "PlayCommand", "Listen to sound");
+    BrowseCommand = button(p, "Browse", 3255, 1995, "BrowseCommand", "Browse for wave file");
 
     // Page 3: the message.
     p = FrameTab[2];
-    AlarmMessageText = place(new QPlainTextEdit(p), tw, 120, 240, 4650, 2730, "AlarmMessageText",
+    AlarmMessageText = place(new QPlainTextEdit(p), 120, 240, 4650, 2730, "AlarmMessageText",
                              "Message to display with alarm");
     AlarmMessageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AlarmMessageText->setTabChangesFocus(true);
 
     // Page 4: repeat count, time and date formats.
     p = FrameTab[3];
-    Frame2 = place(new QGroupBox(QStringLiteral("Alarm Loop"), p), tw, 210, 240, 4530, 855, "Frame2");
-    AlarmRepeatLabel = place(new QLabel(QStringLiteral("1"), Frame2), tw, 240, 360, 495, 255,
+    Frame2 = place(new QGroupBox(QStringLiteral("Alarm Loop"), p), 210, 240, 4530, 855, "Frame2");
+    AlarmRepeatLabel = place(new QLabel(QStringLiteral("1"), Frame2), 240, 360, 495, 255,
                              "AlarmRepeatLabel", "Number of times to play alarm sound (1-10)");
     AlarmRepeatLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     AlarmRepeatLabel->setAlignment(Qt::AlignCenter);
-    VScroll1 = place(new QScrollBar(Qt::Horizontal, Frame2), tw, 960, 360, 495, 255, "VScroll1",
+    VScroll1 = place(new QScrollBar(Qt::Horizontal, Frame2), 960, 360, 495, 255, "VScroll1",
                      "Increase/drease Alarm Loop (1-10)");
     VScroll1->setRange(MinAlarmRepeat, MaxAlarmRepeat);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setFocusPolicy(Qt::StrongFocus);
 
-    Frame3 = place(new QGroupBox(QStringLiteral("Time Format"), p), tw, 210, 1260, 1800, 1065, "Frame3");
-    TimeOption1 = place(new QRadioButton(QStringLiteral("12 Hour Time"), Frame3), tw, 120, 240, 1335,
+    Frame3 = place(new QGroupBox(QStringLiteral("Time Format"), p), 210, 1260, 1800, 1065, "Frame3");
+    TimeOption1 = place(new QRadioButton(QStringLiteral("12 Hour Time"), Frame3), 120, 240, 1335,
                         255, "TimeOption1", "12 hour clock display");
-    TimeOption2 = place(new QRadioButton(QStringLiteral("24 Hour Time"), Frame3), tw, 120, 630, 1335,
+    TimeOption2 = place(new QRadioButton(QStringLiteral("24 Hour Time"), Frame3), 120, 630, 1335,
                         255, "TimeOption2", "24 hour clock display");
-    Frame4 = place(new QGroupBox(QStringLiteral("Date Format"), p), tw, 2940, 1260, 1800, 1065, "Frame4");
-    DateOption1 = place(new QRadioButton(QStringLiteral("Short Date"), Frame4), tw, 120, 240, 1335, 255,
+    Frame4 = place(new QGroupBox(QStringLiteral("Date Format"), p), 2940, 1260, 1800, 1065, "Frame4");
+    DateOption1 = place(new QRadioButton(QStringLiteral("Short Date"), Frame4), 120, 240, 1335, 255,
                         "DateOption1", "Short date display");
-    DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), tw, 120, 600, 1335, 255,
+    DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), 120, 600, 1335, 255,
                         "DateOption2", "Long date display");
 
     // Page 5: the chimes.
     p = FrameTab[4];
-    Frame6 = place(new QGroupBox(QStringLiteral("Hour Sound"), p), tw, 120, 240, 4695, 855, "Frame6");
-    lblHourSound = pathLabel(Frame6, tw, 120, 240, 4455, 495, "lblHourSound");
-    cmdHourPlay = button(p, tw, "Play", 240, 1200, "cmdHourPlay", "Listen to sound");
-    cmdHourBrowse = button(p, tw, "Browse", 3480, 1200, "cmdHourBrowse", "Browse for wave file");
-    Frame7 = place(new QGroupBox(QStringLiteral("Half Hour Sound"), p), tw, 120, 1680, 4695, 855, "Frame7");
-    lblHalfHourSound = pathLabel(Frame7, tw, 120, 240, 4455, 495, "lblHalfHourSound");
-    cmdHalfPlay = button(p, tw, "Play", 240, 2640, "cmdHalfPlay", "Listen to sound");
-    cmdHalfBrowse = button(p, tw, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
+    Frame6 = place(new QGroupBox(QStringLiteral("Hour Sound"), p), 120, 240, 4695, 855, "Frame6");
+    lblHourSound = pathLabel(Frame6, 120, 240, 4455, 495, "lblHourSound");
+    cmdHourPlay = button(p, "Play", 240, 1200, "cmdHourPlay", "Listen to sound");
+    cmdHourBrowse = button(p, "Browse", 3480, 1200, "cmdHourBrowse", "Browse for wave file");
+    Frame7 = place(new QGroupBox(QStringLiteral("Half Hour Sound"), p), 120, 1680, 4695, 855, "Frame7");
+    lblHalfHourSound = pathLabel(Frame7, 120, 240, 4455, 495, "lblHalfHourSound");
+    cmdHalfPlay = button(p, "Play", 240, 2640, "cmdHalfPlay", "Listen to sound");
+    cmdHalfBrowse = button(p, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
 
+    TwipsLayout::apply(this, {5235, 4860});
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

@@ -3,14 +3,16 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
+#include <QSize>
 
 #include <algorithm>
 
+class QWidget;
+
 namespace belvane {
 
-// Turns the forms' twip geometry into pixels: 15 twips to the pixel, grown with the
-// dialog font so that captions laid out for an 8-point system font are not clipped by a
-// larger one. The factor never shrinks a window below its designed size.
+// Turns twip geometry into pixels: 15 twips to the pixel, grown with the font's line
+// height over the 13 pixels of the 8-point font the forms were drawn for. Never shrinks.
 class Twips
 {
 public:
@@ -28,9 +30,26 @@ public:
     double scale() const { return m_scale; }
 
 private:
-    // Line height in pixels of the 8-point font the layout was drawn for.
     static constexpr double DesignLineHeight = 13.0;
     double m_scale;
+};
+
+// The forms are drawn in twips, 15 to the pixel, for an 8-point system font. With the
+// fonts of this desktop the same captions need more room, so each form is laid out at
+// 15 twips to the pixel times the smallest factor (never below 1) at which every caption,
+// tab and time field gets its preferred size. Proportions stay as drawn.
+class TwipsLayout
+{
+public:
+    // Records where a widget sits, in twips relative to its parent.
+    static void place(QWidget *widget, int left, int top, int width, int height);
+
+    // Lays out every placed widget below form and fixes the form's client size; returns
+    // the factor used.
+    static double apply(QWidget *form, QSize clientTwips);
+
+    // The growth factor the placed widgets below form need.
+    static double fitFactor(const QWidget *form);
 };
 
 } // namespace belvane
