@@ -80,6 +80,7 @@ public:
         tips << trayTipText(data.szTip);
         icons.push_back(data.hIcon.cacheKey());
     }
+    bool isAvailable() const override { return true; }
     QString lastTip() const { return tips.isEmpty() ? QString() : tips.last(); }
     qint64 lastIcon() const { return icons.empty() ? 0 : icons.back(); }
 
