@@ -14,6 +14,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -804,6 +805,38 @@ private Q_SLOTS:
         r.alarm = alarm && style == 1;
         const QImage shot = q.grab().toImage().convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(testsupport::firstDifference(shot, testsupport::expectedReadout(r, style ? 98 : 72)), QString());
+    }
+
+    // The same read-out taken off the X server's screen (run under Xvfb with the xcb
+    // platform; the offscreen run skips it).
+    void screenshotFromTheWindowSystem()
+    {
+        if (QGuiApplication::platformName() != u"xcb")
+            QSKIP("needs an X server: run under Xvfb with QT_QPA_PLATFORM=xcb");
+        Quartzel q;
+        host(q, true);
+        q.setStyle(1);
+        q.setTimeFormat(0);
+        q.setFlash(FlagFalse);
+        q.setAlarmTime(QStringLiteral("23:59:59"));
+        q.setAlarmEnabled(FlagTrue);
+        q.setEnabled(FlagTrue);
+        q.move(40, 30);
+        q.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&q));
+
+        Readout r;
+        r.cells = QStringLiteral("01:05:09");
+        r.word = Readout::Pm;
+        r.alarm = true;
+        const QImage expected = testsupport::expectedReadout(r, 98);
+        const auto screenshot = [&q] {
+            const QPoint origin = q.mapToGlobal(QPoint(0, 0));
+            return q.screen()->grabWindow(0, origin.x(), origin.y(), q.width(), q.height()).toImage()
+                .convertToFormat(QImage::Format_ARGB32);
+        };
+        // The server shows the window once it has processed the drawing requests.
+        QTRY_COMPARE(testsupport::firstDifference(screenshot(), expected), QString());
     }
 
     void highDensityIsTheSamePatternInWholePixels_data()
