@@ -155,6 +155,7 @@ private slots:
     void alarmWordFollowsTheSwitch_data();
     void alarmWordFollowsTheSwitch();
     void everyMarkIsRepainted();
+    void noTimeShowsNothingAndRaisesNothing();
     void alarmLatch_data();
     void alarmLatch();
     void alarmLatchSetAfterTheHandler();
@@ -287,6 +288,24 @@ void TestClockTick::everyMarkIsRepainted()
     QCOMPARE(rig.litWords(), QString());
     QCOMPARE(pixelspec::paintedPixels(rig.surface, Background).size(), 513);
     QCOMPARE(pixelspec::pixelsOf(rig.surface, Fore).size(), 5 * 16 + 2 * 10);
+}
+
+// A clock source that yields no time must not be shown or chimed as midnight.
+void TestClockTick::noTimeShowsNothingAndRaisesNothing()
+{
+    Rig rig;
+    rig.props.AlarmEnabled = FlagTrue;
+    rig.props.AlarmTime = QStringLiteral("12:00:00 AM");
+    rig.run(QTime(13, 0, 0));
+    QCOMPARE(rig.events.hours, 1);
+    rig.run(QTime());
+    QCOMPARE(rig.tick.DisplayText(), QString());
+    QCOMPARE(rig.readOut(), QStringLiteral("        "));
+    QCOMPARE(rig.litWords(), QStringLiteral("ALARM"));
+    QCOMPARE(rig.events.alarms, 0);
+    QCOMPARE(rig.events.hours, 1);
+    QCOMPARE(rig.tick.HourLatch(), FlagFalse);
+    QCOMPARE(pixelspec::paintedPixels(rig.surface, Background).size(), 513);
 }
 
 void TestClockTick::alarmLatch_data()

@@ -82,9 +82,11 @@ void ClockTick::Tick(QTime sampled, const TickProperties &props, SegmentRenderer
     // 1.
     renderer.DrawUnlitDigits(unlit);
 
-    // 2. Whole seconds only: two ticks within one second must form the same texts.
+    // 2. Whole seconds only: two ticks within one second must form the same texts. A time
+    // that is no time (a clock source that failed) forms empty texts: every cell stays
+    // unlit and no event is raised, rather than showing and chiming a made-up midnight.
     const QTime now = sampled.isValid() ? QTime(sampled.hour(), sampled.minute(), sampled.second())
-                                        : QTime(0, 0, 0);
+                                        : QTime();
     TimeModule::formatTimeInto(now, ecTwentyFourLeadZero, m_displayText);
 
     // 3. The current-time text is DisplayText rendered in the control's format; since
@@ -94,7 +96,7 @@ void ClockTick::Tick(QTime sampled, const TickProperties &props, SegmentRenderer
     refreshAlarmText(props.AlarmTime, format);
 
     // 4.
-    if (twelveHour) {
+    if (twelveHour && now.isValid()) {
         const int h = now.hour();
         m_isAM = toFlag(h < 12);
         const int h12 = h == 0 ? 12 : h > 12 ? h - 12 : h;
@@ -123,7 +125,7 @@ void ClockTick::Tick(QTime sampled, const TickProperties &props, SegmentRenderer
 
     // 7.
     renderer.DrawUnlitAmPm(unlit);
-    if (props.Style == ecLong && twelveHour)
+    if (props.Style == ecLong && twelveHour && now.isValid())
         renderer.DrawAmPmIndicator(m_isAM == FlagTrue, resolveColor(props.AMPMColor, palette));
 
     // 8.
