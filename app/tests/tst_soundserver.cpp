@@ -1,0 +1,263 @@
+// Real sound: a PulseAudio server with a null sink, started by the test, receives what
+// the program plays; the sink's monitor is recorded and the recording checked for
+// loudness and pitch. Also what happens when no sound server is there.
+
+#include "alarmmodule.h"
+#include "pulseaudiooutput.h"
+#include "soundoutput.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <csignal>
+#include <numbers>
+#include <optional>
+
+using namespace belvane;
+
+namespace {
+
+constexpr int ToneHz = 880;
+constexpr double ToneSeconds = 1.5;
+
+QByteArray le32(quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); }
+QByteArray le16(quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); }
+
+// A mono 16-bit sine wave file.
+bool writeTone(const QString &path, int hz, double seconds, int rate = 22050)
+{
+    const int frames = int(seconds * rate);
+    QByteArray data;
+    data.reserve(frames * 2);
+    for (int i = 0; i < frames; ++i)
+        data += le16(quint16(qint16(std::lround(
+            16000.0 * std::sin(2.0 * std::numbers::pi * hz * i / rate)))));
+    const QByteArray fmt = le16(1) + le16(1) + le32(quint32(rate)) + le32(quint32(rate * 2)) + le16(2) + le16(16);
+    const QByteArray body = QByteArray("WAVE") + "fmt " + le32(16) + fmt + "data"
+                            + le32(quint32(data.size())) + data;
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray("RIFF") + le32(quint32(body.size())) + body) > 0;
+}
+
+// Sets an environment variable for the guard's lifetime.
+class ScopedEnv
+{
+public:
+    ScopedEnv(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A process the test started, stopped by its own PID when the guard ends.
+class OwnedProcess
+{
+public:
+    QProcess process;
+    ~OwnedProcess() { stop(SIGTERM); }
+    void stop(int signal)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(process.processId()), signal);
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(2000);
+        }
+    }
+};
+
+// Runs a short command with the test's sound-server environment; its output, or
+// nothing when it fails.
+std::optional<QString> run(const QString &program, const QStringList &args,
+                           const QProcessEnvironment &env, bool mergeErr = false)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    if (mergeErr)
+        p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(p.readAll());
+}
+
+double statValue(const QString &stat, const QString &label)
+{
+    const QRegularExpression re(QRegularExpression::escape(label) + QStringLiteral(R"(:\s*(-?[0-9.]+))"));
+    const auto m = re.match(stat);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+}
+
+} // namespace
+
+class TestSoundServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        const QString xdg = m_dir.filePath(QStringLiteral("xdg"));
+        QVERIFY(QDir().mkpath(xdg));
+        QVERIFY(QFile::setPermissions(xdg, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_socket = xdg + QStringLiteral("/pulse/native");
+        m_env = QProcessEnvironment::systemEnvironment();
+        m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), xdg);
+        m_env.insert(QStringLiteral("HOME"), m_dir.path());
+        m_env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + m_socket);
+        m_env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+
+        m_server.process.setProcessEnvironment(m_env);
+        m_server.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_server.process.start(QStringLiteral("pulseaudio"),
+                               {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
+                                QStringLiteral("--exit-idle-time=-1"),
+                                QStringLiteral("-L"), QStringLiteral("module-null-sink"),
+                                QStringLiteral("-L"), QStringLiteral("module-native-protocol-unix")});
+        QVERIFY2(m_server.process.waitForStarted(5000), "pulseaudio did not start");
+        // The server is ready once it answers; that takes a moment after start.
+        bool ready = false;
+        for (int attempt = 0; attempt < 100 && !ready; ++attempt) {
+            ready = run(QStringLiteral("pactl"), {QStringLiteral("info")}, m_env).has_value();
+            if (!ready)
+                m_server.process.waitForFinished(100);
+            QVERIFY2(m_server.process.state() == QProcess::Running, "pulseaudio exited");
+        }
+        QVERIFY2(ready, "pulseaudio did not answer");
+
+        m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
+        QVERIFY(writeTone(m_tone, ToneHz, ToneSeconds));
+    }
+
+    void cleanupTestCase() { m_server.stop(SIGTERM); }
+
+    // The tone reaches the sink: loud enough and at its pitch; the call returns only
+    // when the sound has ended; the event loop keeps running meanwhile.
+    void playedToneReachesTheSink()
+    {
+        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        const QString recording = m_dir.filePath(QStringLiteral("rec.wav"));
+        OwnedProcess parec;
+        parec.process.setProcessEnvironment(m_env);
+        parec.process.start(QStringLiteral("parec"),
+                            {QStringLiteral("-d"), QStringLiteral("null.monitor"),
+                             QStringLiteral("--file-format=wav"), recording});
+        QVERIFY(parec.process.waitForStarted(5000));
+        // Wait until the recording stream is connected, so the start is not lost.
+        bool recording_ = false;
+        for (int attempt = 0; attempt < 100 && !recording_; ++attempt) {
+            const auto out = run(QStringLiteral("pactl"),
+                                 {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}, m_env);
+            recording_ = out && !out->trimmed().isEmpty();
+            if (!recording_)
+                parec.process.waitForFinished(50);
+        }
+        QVERIFY2(recording_, "parec did not connect");
+
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ++ticks; });
+        ticker.start(50);
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        PulseAudioOutput output;
+        ScopedSoundOutput installed(&output);
+        const bool played = playWaveOnce(m_tone);
+        const qint64 ms = elapsed.elapsed();
+        ticker.stop();
+        parec.stop(SIGINT);
+
+        QVERIFY(played);
+        // Synchronous: it came back after the sound, not when it was handed over.
+        QVERIFY2(ms >= qint64(ToneSeconds * 1000) - 200, qPrintable(QString::number(ms)));
+        // Timers kept firing while it played (a 50 ms ticker over ~1.5 s).
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
+
+        // One channel: sox's rough frequency reads interleaved stereo as half the pitch.
+        const auto stat = run(QStringLiteral("sox"), {recording, QStringLiteral("-n"), QStringLiteral("remix"), QStringLiteral("1"), QStringLiteral("stat")}, m_env, true);
+        QVERIFY(stat.has_value());
+        const double rms = statValue(*stat, QStringLiteral("RMS     amplitude"));
+        const double seconds = statValue(*stat, QStringLiteral("Length (seconds)"));
+        const double frequency = statValue(*stat, QStringLiteral("Rough   frequency"));
+        qInfo("recording: %.2f s, RMS %.3f, rough frequency %.0f Hz", seconds, rms, frequency);
+        // The tone's RMS is 16000/32768/sqrt(2) = 0.345; up to 6 dB less comes back for a
+        // mono file, and some silence surrounds it.
+        QVERIFY2(rms > 0.08, qPrintable(*stat));
+        QVERIFY2(std::abs(frequency - ToneHz) < ToneHz * 0.05, qPrintable(*stat));
+        QVERIFY2(seconds >= ToneSeconds - 0.4, qPrintable(*stat));
+    }
+
+    // A second play while one runs (from a timer during the first) returns at once.
+    void secondPlayRefusedWhileOnePlays()
+    {
+        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        PulseAudioOutput output;
+        ScopedSoundOutput installed(&output);
+        std::optional<bool> nested;
+        qint64 nestedMs = -1;
+        QTimer::singleShot(300, this, [&] {
+            QElapsedTimer t;
+            t.start();
+            nested = playWaveOnce(m_tone);
+            nestedMs = t.elapsed();
+        });
+        QVERIFY(playWaveOnce(m_tone));
+        QVERIFY(nested.has_value());
+        QVERIFY(!*nested);
+        QVERIFY2(nestedMs < 100, qPrintable(QString::number(nestedMs)));
+    }
+
+    // No sound server: every play fails at once and counts as done; nothing waits for
+    // the sound's length and no server is started on the program's behalf.
+    void noServerFailsFast_data()
+    {
+        QTest::addColumn<QByteArray>("server");
+        QTest::newRow("socket that does not exist") << QByteArray("unix:/nonexistent/pulse/native");
+        QTest::newRow("server that refuses (closed TCP port)") << QByteArray("tcp:127.0.0.1:1");
+    }
+
+    void noServerFailsFast()
+    {
+        QFETCH(QByteArray, server);
+        ScopedEnv env("PULSE_SERVER", server);
+        PulseAudioOutput output;
+        ScopedSoundOutput installed(&output);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(!playWaveOnce(m_tone));
+        PlayWaveFile(3, m_tone);
+        const qint64 ms = elapsed.elapsed();
+        // Four plays of a 1.5 s tone would take 6 s; failing takes next to nothing.
+        QVERIFY2(ms < qint64(ToneSeconds * 1000), qPrintable(QString::number(ms)));
+        QVERIFY(!isSoundPlaying());
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_socket;
+    QString m_tone;
+    QProcessEnvironment m_env;
+    OwnedProcess m_server;
+};
+
+QTEST_MAIN(TestSoundServer)
+#include "tst_soundserver.moc"
