@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
+#include <QWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -99,6 +103,7 @@ private slots:
     void linksResolve();
     void everyPageReachableFromContents();
     void missingHelpFolderShowsNothing();
+    void helpFromModalDialogTakesInput();
 
 private:
     std::unique_ptr<HelpStateGuard> m_guard;
@@ -304,6 +309,29 @@ void tst_Help::missingHelpFolderShowsNothing()
     helpMe();
     QVERIFY(helpViewer()->isVisible());
     QVERIFY(helpViewer()->browser()->toPlainText().trimmed().isEmpty());
+}
+
+void tst_Help::helpFromModalDialogTakesInput()
+{
+    frmSettings dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QCOMPARE(QApplication::activeModalWidget(), &dialog);
+    dialog.AlarmCheck->setFocus();
+    QTest::keyClick(dialog.AlarmCheck, Qt::Key_F1);
+    QVERIFY(helpViewer() && helpViewer()->isVisible());
+    QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).fileName(), QStringLiteral("contents.html"));
+
+    QPushButton *index = nullptr;
+    for (QPushButton *b : helpViewer()->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String("&Index"))
+            index = b;
+    QVERIFY(index);
+    // Through the window system, where input to a window blocked by a modal one is dropped.
+    QVERIFY(QTest::qWaitForWindowExposed(helpViewer()));
+    const QPoint at = index->mapTo(helpViewer(), index->rect().center());
+    QTest::mouseClick(helpViewer()->windowHandle(), Qt::LeftButton, {}, at);
+    QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).fileName(), QStringLiteral("keywords.html"));
 }
 
 QTEST_MAIN(tst_Help)

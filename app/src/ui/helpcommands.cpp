@@ -2,7 +2,7 @@
 
 #include "helpviewer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -65,6 +65,14 @@ void ShowHelp()
 {
     if (!viewer())
         viewer() = new HelpViewer;
+    // Help asked for from inside a modal dialog must not be blocked by that dialog: the
+    // viewer then stacks as modal itself; otherwise it stays beside the main window.
+    const QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != viewer() ? Qt::ApplicationModal : Qt::NonModal;
+    if (viewer()->windowModality() != modality) {
+        viewer()->hide();
+        viewer()->setWindowModality(modality);
+    }
     viewer()->showRequest(helpDialog());
 }
 
