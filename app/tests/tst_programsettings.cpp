@@ -418,6 +418,8 @@ void TstProgramSettings::interruptedSaveLeavesOldOrNewSettings()
             QFAIL(qPrintable(QStringLiteral("round %1: store holds a mix: %2")
                                  .arg(round)
                                  .arg(QString::fromUtf8(QTest::toString(loaded)))));
+        // The store stays usable after the kill: no lock or temporary blocks the next save.
+        QVERIFY(SaveSettings());
     }
     qInfo("kills: %d left the first record, %d the second", sawA, sawB);
     QVERIFY2(sawA > 0 && sawB > 0, "the kills should land after both kinds of save");
@@ -550,28 +552,39 @@ void TstProgramSettings::oldFileThatCannotBeDeletedIsImportedOnlyOnce()
     f.message = "from the old file";
     const QByteArray bytes = f.bytes();
     QVERIFY(folder.writeLegacy(bytes));
+    {
+        ScopedImmutableFile undeletable(folder.legacyFile());
+        if (!undeletable.active())
+            QSKIP("this file system or process cannot make a file undeletable");
+
+        LoadSettings();
+        QCOMPARE(Settings.AlarmHour, qint16(5));
+        QCOMPARE(Settings.AlarmMessage, QStringLiteral("from the old file"));
+        QVERIFY(QFileInfo::exists(folder.legacyFile()));
+
+        // The user changes the alarm and saves; the old file is still there at next start.
+        Settings.AlarmHour = 7;
+        Settings.AlarmMessage = QStringLiteral("changed since");
+        QVERIFY(SaveSettings());
+        LoadSettings();
+        QCOMPARE(Settings.AlarmHour, qint16(7));
+        QCOMPARE(Settings.AlarmMessage, QStringLiteral("changed since"));
+        LoadSettings();
+        QCOMPARE(Settings.AlarmHour, qint16(7));
+
+        QFile file(folder.legacyFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+    }
+
+    // Another old file in its place is a new import.
+    f.hour = 9;
+    QVERIFY(folder.writeLegacy(f.bytes()));
     ScopedImmutableFile undeletable(folder.legacyFile());
-    if (!undeletable.active())
-        QSKIP("this file system or process cannot make a file undeletable");
-
+    QVERIFY(undeletable.active());
     LoadSettings();
-    QCOMPARE(Settings.AlarmHour, qint16(5));
+    QCOMPARE(Settings.AlarmHour, qint16(9));
     QCOMPARE(Settings.AlarmMessage, QStringLiteral("from the old file"));
-    QVERIFY(QFileInfo::exists(folder.legacyFile()));
-
-    // The user changes the alarm and saves; the old file is still there at next start.
-    Settings.AlarmHour = 7;
-    Settings.AlarmMessage = QStringLiteral("changed since");
-    QVERIFY(SaveSettings());
-    LoadSettings();
-    QCOMPARE(Settings.AlarmHour, qint16(7));
-    QCOMPARE(Settings.AlarmMessage, QStringLiteral("changed since"));
-    LoadSettings();
-    QCOMPARE(Settings.AlarmHour, qint16(7));
-
-    QFile file(folder.legacyFile());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), bytes);
 }
 
 void TstProgramSettings::oldFileStaysWhenTheImportCannotBeSaved()
