@@ -92,11 +92,12 @@ void BM_QuartzelTickAndBlit(benchmark::State &state)
 }
 BENCHMARK(BM_QuartzelTickAndBlit);
 
-// Qt's seven-segment widget, eight digits, "12:34:56", 98x17 pixels, rendered offscreen.
+// Qt's seven-segment widget, eight digits, "12:34:56", 98x17 pixels, rendered offscreen,
+// in each segment style (0 Outline, 1 Filled, 2 Flat); the widget's default is Filled.
 void BM_QLCDNumberRepaint(benchmark::State &state)
 {
     QLCDNumber lcd(8);
-    lcd.setSegmentStyle(QLCDNumber::Flat);
+    lcd.setSegmentStyle(static_cast<QLCDNumber::SegmentStyle>(state.range(0)));
     lcd.display(QStringLiteral("12:34:56"));
     lcd.resize(quartzel::PixelSurface::LongStyleSize);
     QImage target(lcd.size(), QImage::Format_ARGB32_Premultiplied);
@@ -105,7 +106,7 @@ void BM_QLCDNumberRepaint(benchmark::State &state)
         benchmark::DoNotOptimize(target.constBits());
     }
 }
-BENCHMARK(BM_QLCDNumberRepaint);
+BENCHMARK(BM_QLCDNumberRepaint)->ArgName("style")->DenseRange(0, 2);
 
 } // namespace
 
