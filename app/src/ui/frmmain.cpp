@@ -161,6 +161,8 @@ void frmMain::buildWindow()
         m_panels[i]->setAlignment(Qt::AlignCenter);
         m_panels[i]->setFrameShape(QFrame::Panel);
         m_panels[i]->setFrameShadow(QFrame::Sunken);
+        // The bar's height is the design's; the panels fit into it rather than stretch it.
+        m_panels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
         bar->addPermanentWidget(m_panels[i], stretch[i]);
     }
     setStatusBar(bar);

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The real program on a real X server with a real tray host: the main window appears with
+# its title and size and stays out of the taskbar, the tray icon docks in trayer, minimising
+# hides the window and a left click on the icon brings it back, Ctrl+X ends the program and
+# takes the icon away. A window manager (openbox) is needed for minimising to mean anything.
+#
+# usage: mainwindow_e2e.sh <belvane executable> <output folder for the screenshots>
+set -euo pipefail
+
+exe=$1
+out=$2
+mkdir -p "$out"
+tmp=$(mktemp -d)
+pids=()
+
+cleanup() {
+  local p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+[ -n "${BELVANE_E2E_DEBUG:-}" ] && set -x
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Polls a condition (a shell command line, evaluated afresh each time) every 50 ms for up
+# to $1 seconds.
+wait_for() {
+  local limit=$(( $1 * 20 )); shift
+  for ((n = 0; n < limit; n++)); do
+    if eval "$1"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+mkdir -m 700 "$tmp/xdg"
+mkdir "$tmp/config"
+export XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$tmp/config
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/xdg/bus
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
+
+# A free display: the server tells us which one it took.
+exec 3<> "$tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 'test -s "$tmp/displayfd"' || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$tmp/displayfd")
+exec 3>&-
+
+dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$tmp/dbus.log" 2>&1 &
+pids+=($!)
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
+pids+=($!)
+# No early exits in these pipelines: under pipefail a writer cut off by SIGPIPE would fail them.
+panel_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !f {print $1; f = 1}'; }
+wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
+panel=$(panel_window)
+
+"$exe" >"$tmp/belvane.log" 2>&1 &
+app=$!
+pids+=($app)
+
+main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | awk 'NR == 1'; }
+wait_for 15 'test -n "$(main_window)"' || { cat "$tmp/belvane.log" >&2; fail "no main window appeared"; }
+win=$(main_window)
+
+map_state() { xwininfo -id "$win" | awk '/Map State:/ {print $3}'; }
+wait_for 5 'test "$(map_state)" = IsViewable' || fail "main window not viewable"
+
+title=$(xdotool getwindowname "$win")
+[ "$title" = "Belvane" ] || fail "title is '$title'"
+
+# Client area 314 x 130 plus the menu bar, at a device pixel ratio of 1.
+width=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
+height=$(xwininfo -id "$win" | awk '/Height:/ {print $2}')
+[ "$width" -eq 314 ] || fail "width is $width, expected 314"
+{ [ "$height" -gt 140 ] && [ "$height" -lt 170 ]; } || fail "height is $height, expected 130 plus a menu bar"
+echo "main window $win: '$title' ${width}x${height}"
+
+xprop -id "$win" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null || fail "window is not kept out of the taskbar"
+xprop -id "$win" _NET_WM_ALLOWED_ACTIONS | grep _NET_WM_ACTION_MAXIMIZE >/dev/null && fail "window manager offers maximise"
+
+tray_icon() { xwininfo -tree -id "$panel" | awk '/\("belvane" "belvane"\)/ && !f {print $1; f = 1}'; }
+wait_for 10 'test -n "$(tray_icon)"' || fail "tray icon did not dock in trayer"
+icon=$(tray_icon)
+echo "tray icon $icon docked in trayer's panel $panel"
+
+# Let a tick or two pass so the read-out and status bar are painted, then keep a picture.
+sleep 1.2
+import -window root "$out/mainwindow.png"
+
+xdotool windowminimize "$win"
+wait_for 5 'test "$(map_state)" = IsUnMapped' || fail "minimised window is still mapped"
+echo "minimised: window hidden"
+
+xdotool mousemove --window "$icon" 8 8 click 1
+wait_for 5 'test "$(map_state)" = IsViewable' || fail "left click on the tray icon did not show the window"
+echo "left click on the tray icon: window shown again"
+sleep 0.6
+import -window root "$out/mainwindow-restored.png"
+
+xdotool windowactivate --sync "$win" key --clearmodifiers ctrl+x
+wait_for 10 '! kill -0 $app 2>/dev/null' || fail "Ctrl+X did not end the program"
+wait "$app" && rc=0 || rc=$?
+[ "$rc" -eq 0 ] || fail "program exit code $rc"
+wait_for 5 'test -z "$(tray_icon)"' || fail "tray icon still docked after exit"
+echo "Ctrl+X: program ended with 0, tray icon removed"
+echo PASS
