@@ -230,6 +230,16 @@ void TstProgramSettings::loadFromStore_data()
     QTest::newRow("message typed with an unquoted comma")
         << QByteArray("[Settings]\nAlarm%20Message=Good morning, %N is %T\n")
         << with([](AlarmSettings &s) { s.AlarmMessage = QStringLiteral("Good morning, %N is %T"); });
+    QTest::newRow("serialised rectangle carries no text")
+        << QByteArray("[Settings]\nAlarm%20Message=@Rect(1 2 3 4)\nAlarm%20Hour=@Rect(1 2 3 4)\n") << d;
+    QTest::newRow("byte-array notation gives its text")
+        << QByteArray("[Settings]\nAlarm%20Message=@ByteArray(hello)\n")
+        << with([](AlarmSettings &s) { s.AlarmMessage = QStringLiteral("hello"); });
+    QTest::newRow("variant with a cut stream keeps default")
+        << QByteArray("[Settings]\nAlarm%20Message=@Variant(\\0\\0\\0\\x7f\\xff\\xff\\xff\\xff)\n") << d;
+    QTest::newRow("unclosed variant notation is plain text")
+        << QByteArray("[Settings]\nAlarm%20Message=@Variant(\nAlarm%20Hour=@Variant(\n")
+        << with([](AlarmSettings &s) { s.AlarmMessage = QStringLiteral("@Variant("); });
     QTest::newRow("keys outside the section are not read")
         << QByteArray("[General]\nAlarm%20Hour=5\n[Other]\nAlarm%20Hour=4\n") << d;
     static const char garbage[] = "\x00\xff\xfe garbage [[[ = \n=\n[\n%%%=\x01";
