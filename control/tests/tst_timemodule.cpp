@@ -24,6 +24,7 @@ private slots:
     void localeTimeSeparatorAccepted();
     void designatorsFollowAReload();
     void scopedLocaleRestores();
+    void systemLocaleDesignators();
 };
 
 // Date order is the locale's; pin English (United States) so M/d/y is what the rows mean.
@@ -245,6 +246,17 @@ void TestTimeModule::scopedLocaleRestores()
     // The tests run under the C locale, whose designators are AM and PM.
     QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
     QCOMPARE(formatTime(QTime(20, 0, 0), ecTwelveLeadZero), QStringLiteral("08:00:00 PM"));
+}
+
+// Without a guard the texts come from the user's locale (LC_ALL and friends). The suite
+// runs this under C and again under fi_FI.UTF-8, where EXPECT_PM names the designator.
+void TestTimeModule::systemLocaleDesignators()
+{
+    reloadTimeLocale();
+    const QString pm = qEnvironmentVariable("EXPECT_PM", QStringLiteral("PM"));
+    QCOMPARE(formatTime(QTime(13, 5, 9), ecTwelveLeadZero), QStringLiteral("01:05:09 ") + pm);
+    QCOMPARE(formatTime(QTime(13, 5, 9), ecTwentyFourLeadZero), QStringLiteral("13:05:09"));
+    QCOMPARE(FormatTimeText(QStringLiteral("01:05:09 ") + pm, ecTwentyFourLeadZero), QStringLiteral("13:05:09"));
 }
 
 QTEST_APPLESS_MAIN(TestTimeModule)

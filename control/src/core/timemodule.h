@@ -35,7 +35,8 @@ bool IsValidTimeText(const QString &text);
 // The strict, total parser behind both routines. Accepted forms, surrounded by optional
 // blanks:
 //   H:M[:S] with one or two digits each (hour 0..23, minute and second 0..59);
-//   the same or a bare hour followed by a designator ("7:30:00 PM", "7 pm"), hour 0..12;
+//   the same or a bare hour followed by a designator ("7:30:00 PM", "7 pm"), hour 1..12
+//   (0 in the morning only); the locale's designators and AM/PM/A/P in any case;
 //   a designator before the time ("PM 7:30", the order some locales write);
 //   a date before the time, or a date alone (midnight): yyyy-MM-dd, or three numbers
 //   separated by '/', '-' or '.' in the locale's short-date order (two- or four-digit year).
