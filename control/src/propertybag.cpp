@@ -215,12 +215,12 @@ void FilePropertyBag::parse(const QByteArray &text)
 {
     m_entries.clear();
     m_problems.clear();
-    QString all = QString::fromUtf8(text);
-    if (all.startsWith(QChar(0xFEFF)))
-        all.remove(0, 1);
-    const QStringList lines = all.split(u'\n');
+    const QStringList lines = QString::fromUtf8(text).split(u'\n');
     for (int n = 0; n < lines.size(); ++n) {
-        const QString line = lines[n].trimmed();
+        // A byte order mark may open the file, or any line of files pasted together.
+        QString line = lines[n].trimmed();
+        while (line.startsWith(QChar(0xFEFF)))
+            line = line.mid(1).trimmed();
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
         const qsizetype eq = line.indexOf(u'=');

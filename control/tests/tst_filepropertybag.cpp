@@ -44,6 +44,7 @@ private Q_SLOTS:
         QTest::newRow("line without a key is skipped") << QByteArray("= 5") << "" << zero32 << zero32 << 1;
         QTest::newRow("a later duplicate counts") << QByteArray("style = 0\nSTYLE = 1") << "Style" << zero32 << QVariant::fromValue(qint32(1)) << 1;
         QTest::newRow("byte order mark and CRLF") << QByteArray("\xEF\xBB\xBFstyle = 1\r\n") << "Style" << zero32 << QVariant::fromValue(qint32(1)) << 0;
+        QTest::newRow("byte order mark opening a later line") << QByteArray("a = 1\n \xEF\xBB\xBFstyle = 1") << "Style" << zero32 << QVariant::fromValue(qint32(1)) << 0;
         QTest::newRow("comment lines") << QByteArray("# saved form\n; other\nstyle = 1") << "Style" << zero32 << QVariant::fromValue(qint32(1)) << 0;
         QTest::newRow("absent key gives the default") << QByteArray("") << "Style" << QVariant::fromValue(qint32(7)) << QVariant::fromValue(qint32(7)) << 0;
         QTest::newRow("value with an equals sign") << QByteArray("alarmtime = a=b") << "AlarmTime" << text << QVariant("a=b") << 0;
