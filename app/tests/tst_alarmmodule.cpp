@@ -293,6 +293,21 @@ private slots:
         QCOMPARE(playsWhenEventRan, 1);
     }
 
+    // The moment the alarm went off is kept from the first note until the window has
+    // gone, for the message's time.
+    void momentTheAlarmWentOff()
+    {
+        m_clock->set(at(11, 8, 0, 0));
+        Settings.AlarmRepeat = 3;
+        QDateTime seenByWindow;
+        m_window->whileOpen = [&] { seenByWindow = alarmWentOffAt(); };
+        QVERIFY(!alarmWentOffAt().isValid());
+        answerAlarmTriggered();
+        QCOMPARE(m_clock->now(), at(11, 8, 0, 6));
+        QCOMPARE(seenByWindow, at(11, 8, 0, 0));
+        QVERIFY(!alarmWentOffAt().isValid());
+    }
+
     void noWindowInstalled()
     {
         m_windowGuard.reset();

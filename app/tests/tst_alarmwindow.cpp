@@ -441,6 +441,10 @@ private slots:
             [&] {
                 QVERIFY(host.window()->isVisible());
                 QCOMPARE(m_sound->plays.size(), 2);
+                // Two 2-second plays moved the clock on; the message keeps the alarm's time.
+                QCOMPARE(host.window()->timeText(), QStringLiteral("08:00:04 AM"));
+                QCOMPARE(host.window()->MessageLabel->text(),
+                         QStringLiteral("Good morning ") + currentUserName() + QStringLiteral(" is 08:00:00 AM"));
                 for (; raised < 3; ++raised)
                     answerAlarmTriggered();
                 QCOMPARE(m_sound->plays.size(), 2);

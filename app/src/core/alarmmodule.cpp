@@ -26,6 +26,12 @@ bool &sounding()
     return flag;
 }
 
+QDateTime &wentOffAt()
+{
+    static QDateTime moment;
+    return moment;
+}
+
 quartzel::Flag dayFlag(const AlarmSettings &s, int day)
 {
     switch (day) {
@@ -81,15 +87,25 @@ bool isAlarmInProgress()
 void SoundAlarm(const qint16 &count, const QString &path)
 {
     sounding() = true;
+    wentOffAt() = quartzel::currentDateTime();
     struct Reset
     {
-        ~Reset() { sounding() = false; }
+        ~Reset()
+        {
+            sounding() = false;
+            wentOffAt() = QDateTime();
+        }
     } reset;
     if (Settings.AlarmSilent == quartzel::FlagFalse)
         PlayWaveFile(count, alarmSoundToPlay(path));
     // The events handled between the plays may have ended the program's main window.
     if (AlarmWindow *window = alarmWindow())
         window->showModal();
+}
+
+QDateTime alarmWentOffAt()
+{
+    return wentOffAt();
 }
 
 quartzel::Flag AlarmIsArmed(const AlarmSettings &record)

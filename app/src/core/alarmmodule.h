@@ -3,6 +3,7 @@
 #include <quartzel/types.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace belvane {
@@ -48,6 +49,12 @@ void answerHalfHour();
 // True from the start of an alarm's sound until its window is unloaded; an
 // AlarmTriggered that arrives meanwhile is ignored (no second window, no second sound).
 bool isAlarmInProgress();
+
+// The moment the alarm in progress went off (taken as SoundAlarm starts), or an invalid
+// date-time when no alarm is sounding or showing its window modally. The alarm window
+// fills the message's time and date from it, so that a message reads the alarm's time
+// and not the time its sound ended.
+QDateTime alarmWentOffAt();
 
 // Day of the week, 1 Sunday .. 7 Saturday.
 int dayOfWeek(const QDate &date);

@@ -181,7 +181,12 @@ void frmDisplayAlarmMessage::load()
     SetTrayTip(QString::fromLatin1(TipAlarmActivated));
     if (m_mainWindow)
         m_mainWindow->setEnabled(false);
-    MessageLabel->setText(ConvertMessage(Settings.AlarmMessage));
+    // Opened by an alarm, the message tells the alarm's time, not the time at which its
+    // sound (perhaps several repetitions) ended.
+    const QDateTime wentOff = alarmWentOffAt();
+    MessageLabel->setText(wentOff.isValid()
+                              ? expandMessage(Settings.AlarmMessage, wentOff, currentUserName())
+                              : ConvertMessage(Settings.AlarmMessage));
     repaint();
     BlinkCounter = 1;
     Timer2->start(TickMs);

@@ -43,7 +43,9 @@ public:
     void unload();
     bool isLoaded() const { return m_loaded; }
 
-    // Expands the placeholders of the given text (see messageexpansion.h).
+    // Expands the placeholders of the given text at the current time (see
+    // messageexpansion.h). The load step fills the alarm's message at the moment the
+    // alarm went off instead, when an alarm opened the window.
     QString ConvertMessage(const QString &ConvertString) const;
 
     // The two pictures the tray icon blinks between.
