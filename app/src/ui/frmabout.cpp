@@ -3,10 +3,8 @@
 #include "programfolder.h"
 #include "twips.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace belvane {
 
@@ -56,8 +54,7 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
     Info->setText(text);
 
     TwipsLayout::apply(this, {4020, 3915});
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOwnedDialog(this, m_mainWindow);
 }
 
 frmAbout::~frmAbout()

@@ -9,14 +9,11 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -104,7 +101,6 @@ frmSettings::~frmSettings()
 
 void frmSettings::buildWindow()
 {
-
     TabStrip1 = place(new QTabWidget(this), 0, 0, 5205, 3840, "TabStrip1",
                       "Alarm & Program Settings");
     for (int i = 0; i < 5; ++i) {
@@ -192,8 +188,7 @@ void frmSettings::buildWindow()
     cmdHalfBrowse = button(p, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
 
     TwipsLayout::apply(this, {5235, 4860});
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOwnedDialog(this, m_mainWindow);
 }
 
 void frmSettings::openOnSettings()
@@ -255,8 +250,9 @@ void frmSettings::connectHandlers()
         {ThursdayCheck, &AlarmSettings::AlarmThursday},   {FridayCheck, &AlarmSettings::AlarmFriday},
         {SaturdayCheck, &AlarmSettings::AlarmSaturday},
     };
-    for (const auto &[box, field] : days) {
-        connect(box, &QCheckBox::clicked, this,
+    for (const auto &day : days) {
+        const auto field = day.second;
+        connect(day.first, &QCheckBox::clicked, this,
                 [this, field](bool ticked) { dayCheckClicked(PendingSettings.*field, ticked); });
     }
 

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -78,6 +81,16 @@ double TwipsLayout::apply(QWidget *form, QSize clientTwips)
     }
     form->setFixedSize(px(clientTwips.width(), factor), px(clientTwips.height(), factor));
     return factor;
+}
+
+void centreOwnedDialog(QWidget *dialog, QWidget *owner)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    if (owner && owner->window()->windowHandle()) {
+        dialog->winId(); // creates the native window so that it can be given an owner
+        dialog->windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
 }
 
 } // namespace belvane

@@ -52,4 +52,8 @@ public:
     static double fitFactor(const QWidget *form);
 };
 
+// Centres a dialog on the screen and keeps it above owner (the main window) without
+// making it owner's child, so disabling owner does not disable the dialog.
+void centreOwnedDialog(QWidget *dialog, QWidget *owner);
+
 } // namespace belvane
