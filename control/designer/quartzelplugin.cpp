@@ -21,13 +21,18 @@ namespace {
 
 QString fromView(std::string_view v) { return QString::fromUtf8(v.data(), qsizetype(v.size())); }
 
-// The designer as container: design mode, and a property change marks the form modified.
+// The designer as container. A control on a form being edited is in design mode; one
+// that Designer builds for the form's preview has no form window around it and runs as
+// in a program. A property change marks the form modified.
 class DesignerServices final : public ContainerServices
 {
 public:
     explicit DesignerServices(QWidget *control) : m_control(control) {}
 
-    bool UserMode() const override { return false; }
+    bool UserMode() const override
+    {
+        return !m_control || !QDesignerFormWindowInterface::findFormWindow(m_control.data());
+    }
 
     QObject *Extender() const override
     {

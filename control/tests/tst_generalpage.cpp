@@ -261,14 +261,16 @@ private Q_SLOTS:
         QCOMPARE(tips.value(QStringLiteral("Flash")), QStringLiteral("Returns/sets whether the time seperator flashes."));
         QVERIFY(!tips.contains(QStringLiteral("CurrentTime"))); // not browsable
 
-        // What Designer creates sits in design mode: a bad value shows the box, no error.
+        // Outside a form window (Designer's preview) the control runs as in a program: a
+        // bad value is an error for the caller, not a message box.
         std::unique_ptr<QWidget> created(plugin->createWidget(nullptr));
         auto *q = qobject_cast<Quartzel *>(created.get());
         QVERIFY(q);
-        QVERIFY(!q->containerServices().UserMode());
+        QVERIFY(q->containerServices().UserMode());
         q->setProperty("Style", 2);
-        QCOMPARE(m_presenter.count, 1);
-        QVERIFY(!q->lastError().has_value());
+        QCOMPARE(m_presenter.count, 0);
+        QVERIFY(q->lastError().has_value());
+        QCOMPARE(q->lastError()->source(), QStringLiteral("Style"));
         created.reset();
         loader.unload();
 #endif
