@@ -173,6 +173,7 @@ struct Quartzel::Impl final : TickEvents
     SegmentRenderer renderer{surface};
     ClockTick tick;
     QString shownText;
+    QString announcedText;
 
     std::optional<ControlError> lastError;
     bool resizing = false;
@@ -243,9 +244,15 @@ struct Quartzel::Impl final : TickEvents
         tick.Tick(QTime(now.hour(), now.minute(), now.second()), props, renderer, q->palette(), *this);
         if (!alive)
             return;
-        const QString text = tick.currentTimeText();
-        if (text != shownText) {
-            shownText = text;
+        shownText = tick.currentTimeText();
+        // Told once per change of the shown time, not for the unlit pass a repaint makes
+        // before its tick.
+        if (shownText != announcedText) {
+            announcedText = shownText;
+            if (QAccessible::isActive()) {
+                QAccessibleValueChangeEvent event(q, announcedText);
+                QAccessible::updateAccessibility(&event);
+            }
             Q_EMIT q->CurrentTimeChanged();
         }
         q->update();
