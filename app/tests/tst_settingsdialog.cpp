@@ -541,6 +541,13 @@ void tst_SettingsDialog::browse()
     dialog.show();
     perform(dialog, {button});
     QCOMPARE(chooser.requests.size(), 1);
+    const FileOpenRequest &asked = chooser.requests.first();
+    QCOMPARE(asked.title, QStringLiteral("Select Sound File"));
+    QCOMPARE(asked.filter, QStringLiteral("Audio Files (*.wav)"));
+    QCOMPARE(asked.defaultSuffix, QStringLiteral(".wav"));
+    QCOMPARE(asked.initialFolder, programFolder());
+    QVERIFY(asked.initialFile.isEmpty());
+    QVERIFY(asked.mustExist);
     QCOMPARE(dialog.findChild<QLabel *>(labelName)->text(), accepted);
     dialog.AcceptCommand->click();
 
