@@ -5,6 +5,7 @@
 #include "soundfilechooser.h"
 #include "soundoutput.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -165,6 +166,8 @@ private slots:
     void mainWindowDisabledWhileOpen();
     void enterPressesNoButton();
     void captionsFit();
+    void accessKeys_data();
+    void accessKeys();
 
 private:
     std::unique_ptr<GlobalsGuard> m_guard;
@@ -699,6 +702,44 @@ void tst_SettingsDialog::captionsFit()
     }
     // Eight buttons, nine check boxes, four option buttons and the time picker.
     QCOMPARE(checked, 22);
+}
+
+void tst_SettingsDialog::accessKeys_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("pageAfter");
+    QTest::addColumn<QString>("reached");
+
+    QTest::newRow("Alt+G opens General Options") << 1 << int(Qt::Key_G) << 4 << "";
+    QTest::newRow("Alt+O opens Other Sounds") << 2 << int(Qt::Key_O) << 5 << "";
+    QTest::newRow("Alt+T back to Alarm Time") << 3 << int(Qt::Key_T) << 1 << "";
+    QTest::newRow("Alt+M opens Alarm Message") << 1 << int(Qt::Key_M) << 3 << "";
+    QTest::newRow("Alt+I reaches Alarm Silent") << 1 << int(Qt::Key_I) << 1 << "SilentCheck";
+    QTest::newRow("Alt+U reaches Sunday") << 1 << int(Qt::Key_U) << 1 << "SundayCheck";
+    QTest::newRow("Alt+H reaches Thursday") << 1 << int(Qt::Key_H) << 1 << "ThursdayCheck";
+    QTest::newRow("Alt+E reaches Alarm Enabled") << 1 << int(Qt::Key_E) << 1 << "AlarmCheck";
+}
+
+void tst_SettingsDialog::accessKeys()
+{
+    QFETCH(int, page);
+    QFETCH(int, key);
+    QFETCH(int, pageAfter);
+    QFETCH(QString, reached);
+
+    CurrentTab = qint16(page);
+    frmSettings dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(dialog.TabStrip1->currentIndex() + 1, pageAfter);
+    QCOMPARE(CurrentTab, qint16(pageAfter));
+    // A check box answers its access key by taking the focus and then clicking itself
+    // after a short animation; the focus shows that the key reached it.
+    if (!reached.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), dialog.findChild<QCheckBox *>(reached));
 }
 
 QTEST_MAIN(tst_SettingsDialog)
