@@ -18,6 +18,15 @@
 #include <QXmlStreamReader>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#ifdef QUARTZEL_DESIGNER_PLUGIN
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerTaskMenuExtension>
+#include <QtDesigner/QExtensionManager>
+#endif
+
 #include <memory>
 
 using namespace quartzel;
@@ -272,7 +281,38 @@ private Q_SLOTS:
         QVERIFY(q->lastError().has_value());
         QCOMPARE(q->lastError()->source(), QStringLiteral("Style"));
         created.reset();
-        loader.unload();
+
+        // Registered with a form editor, the plugin gives the control its task menu: the
+        // General page (the preferred edit action) and the about box.
+        struct FormEditor final : QDesignerFormEditorInterface
+        {
+            FormEditor() { setExtensionManager(new QExtensionManager(this)); }
+        } core;
+        QExtensionManager *manager = core.extensionManager();
+        plugin->initialize(&core);
+        QVERIFY(plugin->isInitialized());
+        Quartzel control;
+        inDesigner(control);
+        auto *menu = qt_extension<QDesignerTaskMenuExtension *>(manager, &control);
+        QVERIFY(menu);
+        const QList<QAction *> actions = menu->taskActions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("General..."));
+        QCOMPARE(actions[1]->text(), QStringLiteral("About..."));
+        QCOMPARE(menu->preferredEditAction(), actions[0]);
+
+        bool pageShown = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<PropertyPageDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            pageShown = dialog->page()->txtAlarmTime->text() == u"07:05:00 AM";
+            dialog->page()->chkFlash->click();
+            dialog->buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        actions[0]->trigger();
+        QVERIFY(pageShown);
+        QCOMPARE(control.Flash(), FlagFalse);
 #endif
     }
 };
