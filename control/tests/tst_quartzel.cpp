@@ -457,6 +457,59 @@ private Q_SLOTS:
         QCOMPARE(services->changed.last(), property);
     }
 
+    // Enabled, EnabledOnlyRuntime, Style and TimeFormat: by the time the container hears
+    // of the change, the timer is switched, the size fixed and the read-out ticked (lit
+    // digits) exactly when the timer runs, unlit otherwise.
+    void switchesAreAppliedBeforeNotifying_data()
+    {
+        QTest::addColumn<bool>("userMode");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("runsAtNotify");
+        QTest::addColumn<QSize>("sizeAtNotify");
+
+        QTest::newRow("Enabled true in user mode") << true << "Enabled" << -1 << true << QSize(72, 17);
+        QTest::newRow("Enabled false in user mode") << true << "Enabled" << 0 << false << QSize(72, 17);
+        QTest::newRow("Enabled true in design mode, only at run time") << false << "Enabled" << -1 << false << QSize(72, 17);
+        QTest::newRow("EnabledOnlyRuntime false in design mode") << false << "EnabledOnlyRuntime" << 0 << true << QSize(72, 17);
+        QTest::newRow("Style 1 while running") << true << "Style" << 1 << true << QSize(98, 17);
+        QTest::newRow("TimeFormat 0 while running") << true << "TimeFormat" << 0 << true << QSize(72, 17);
+    }
+
+    void switchesAreAppliedBeforeNotifying()
+    {
+        QFETCH(bool, userMode);
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(bool, runsAtNotify);
+        QFETCH(QSize, sizeAtNotify);
+
+        Quartzel q;
+        auto services = host(q, userMode);
+        if (property == u"Style" || property == u"TimeFormat")
+            q.setEnabled(FlagTrue);
+        else if (property == u"EnabledOnlyRuntime")
+            q.setEnabled(FlagTrue); // stays stopped: design mode, only at run time
+
+        bool seen = false;
+        bool running = false;
+        QSize size;
+        QRgb digit = 0;
+        services->onChanged = [&](const QString &name) {
+            if (name != property)
+                return;
+            seen = true;
+            running = q.isTimerRunning();
+            size = q.size();
+            digit = q.surface().pixel(19, 3); // segment b of the 1 in 13:05:09 / 01:05:09
+        };
+        callSetter(q, property, value);
+        QVERIFY(seen);
+        QCOMPARE(running, runsAtNotify);
+        QCOMPARE(size, sizeAtNotify);
+        QCOMPARE(digit, runsAtNotify ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    }
+
     void timerRules_data()
     {
         QTest::addColumn<bool>("userMode");
