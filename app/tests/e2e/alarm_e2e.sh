@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The alarm going off in the real program: default settings, the system time faked to a
+# few seconds before 08:00:00 on a Monday. The "Alarm Message" window must appear with
+# "Good morning <the user's name> is 08:00:00 AM", the bell must reach the sound
+# server's null sink, the main window must refuse input while the alarm window is open,
+# and "Ok" must close it and give the main window its input back (Ctrl+X then ends the
+# program).
+#
+# usage: alarm_e2e.sh <belvane executable> <output folder for screenshots and recording>
+set -euo pipefail
+
+exe=$1
+out=$2
+mkdir -p "$out"
+tmp=$(mktemp -d)
+pids=()
+
+cleanup() {
+  local i p
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    p=${pids[i]}
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+[ -n "${BELVANE_E2E_DEBUG:-}" ] && set -x
+
+fail() { echo "FAIL: $*" >&2; for f in "$tmp"/*.log; do echo "--- $f" >&2; tail -n 20 "$f" >&2; done; exit 1; }
+
+# Polls a condition (a shell command line, evaluated afresh each time) every 50 ms for up
+# to $1 seconds.
+wait_for() {
+  local limit=$(( $1 * 20 )); shift
+  for ((n = 0; n < limit; n++)); do
+    if eval "$1"; then return 0; fi
+    sleep 0.05
+  done
+  return 1
+}
+
+mkdir -m 700 "$tmp/xdg"
+mkdir "$tmp/config" "$tmp/home"
+export XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$tmp/config HOME=$tmp/home
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/xdg/bus
+export PULSE_SERVER=unix:$tmp/xdg/pulse/native
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
+
+exec 3<> "$tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for 10 'test -s "$tmp/displayfd"' || fail "Xvfb did not start"
+export DISPLAY=:$(head -n1 "$tmp/displayfd")
+exec 3>&-
+
+dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$tmp/dbus.log" 2>&1 &
+pids+=($!)
+wait_for 10 'test -S "$tmp/xdg/bus"' || fail "no session bus"
+# The accessibility bus, through which the test reads the window's texts; the session
+# bus starts it on first request and ends it with itself.
+wait_for 10 'gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1' ||
+  fail "no accessibility bus"
+
+# A window manager, so that activating a window gives it the keyboard.
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
+pids+=($!)
+wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+
+parec -d null.monitor --file-format=wav "$out/alarm-recording.wav" >"$tmp/parec.log" 2>&1 &
+rec=$!
+pids+=($rec)
+wait_for 10 'test -n "$(pactl list short source-outputs)"' || fail "parec did not connect"
+
+# The user's name as the account database gives it: the full name up to the first comma,
+# else the login name.
+login=$(id -un)
+name=$(getent passwd "$(id -u)" | cut -d: -f5 | cut -d, -f1)
+[ -n "$name" ] || name=$login
+expected="Good morning $name is 08:00:00 AM"
+
+# Qt's timers run on the monotonic clock: fake only the wall clock, which starts at the
+# given moment and runs on from there. The clock matches the alarm in its one second
+# only, and the accessibility bridge's start-up can hold the program for a few seconds,
+# so the program starts a quarter of a minute early.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
+  faketime -f "@2024-03-11 07:59:45" "$exe" >"$tmp/belvane.log" 2>&1 &
+app=$!
+pids+=($app)
+
+main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | head -n1; }
+wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
+main=$(main_window)
+echo "main window $main is up"
+
+alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | head -n1; }
+wait_for 40 'test -n "$(alarm_window)"' || { import -window root "$out/no-alarm.png"; fail "no Alarm Message window"; }
+win=$(alarm_window)
+echo "alarm window $win appeared"
+sleep 0.5
+import -window root "$out/alarm-window.png"
+atspi=$(dirname "$0")/atspi.py
+shown=$(python3 "$atspi" find-name "Good morning") || fail "no message found in the alarm window"
+echo "message: $shown"
+[ "$shown" = "$expected" ] || fail "message is '$shown', expected '$expected'"
+
+# The bell has played before the window opened: the sink's monitor heard it.
+kill -INT "$rec"
+wait "$rec" 2>/dev/null || true
+stat=$(sox "$out/alarm-recording.wav" -n remix 1 stat 2>&1) || fail "sox could not read the recording"
+rms=$(awk '/RMS +amplitude/ {print $3}' <<<"$stat")
+echo "recording: RMS amplitude $rms"
+awk -v r="$rms" 'BEGIN { exit !(r > 0.02) }' || fail "the recording is silence: $stat"
+
+# While the alarm window is open the main window takes no input: Ctrl+X does nothing.
+xdotool windowactivate "$main" 2>/dev/null || true
+xdotool key --clearmodifiers ctrl+x
+sleep 1
+kill -0 "$app" 2>/dev/null || fail "the main window took Ctrl+X while the alarm window was open"
+test -n "$(alarm_window)" || fail "the alarm window went away"
+
+read -r x y w h < <(python3 "$atspi" extents "Ok") || fail "no Ok button found"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
+wait_for 5 'test -z "$(alarm_window)"' || fail "Ok did not close the alarm window"
+echo "Ok closed the alarm window"
+
+# The main window takes input again: Ctrl+X ends the program.
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+x
+wait_for 10 '! kill -0 $app 2>/dev/null' || fail "the main window did not take Ctrl+X after Ok"
+wait "$app" && rc=0 || rc=$?
+[ "$rc" -eq 0 ] || fail "program exit code $rc"
+echo "Ctrl+X ended the program"
+echo PASS
