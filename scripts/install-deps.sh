@@ -23,6 +23,8 @@ PACKAGES=(
   faketime sox imagemagick locales-all fonts-dejavu-core
   # a window manager, so that the end-to-end tests can minimise a window
   openbox
+  # the accessibility bus and gdbus, through which the alarm's end-to-end test reads texts
+  at-spi2-core libglib2.0-bin python3
   # packaging
   dpkg-dev file
 )
