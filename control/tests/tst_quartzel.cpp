@@ -50,6 +50,7 @@ void callSetter(Quartzel &q, const QString &name, const QVariant &v)
     else if (name == u"Flash") q.setFlash(Flag(v.toInt()));
     else if (name == u"ForeColor") q.setForeColor(v.toUInt());
     else if (name == u"MousePointer") q.setMousePointer(v.toInt());
+    else if (name == u"MouseIcon") q.setMouseIcon(v.value<QPixmap>());
     else if (name == u"Style") q.setStyle(v.toInt());
     else if (name == u"TimeFormat") q.setTimeFormat(v.toInt());
     else qFatal("no setter %s", qPrintable(name));
@@ -68,6 +69,7 @@ QVariant callGetter(const Quartzel &q, const QString &name)
     if (name == u"Flash") return int(q.Flash());
     if (name == u"ForeColor") return q.ForeColor();
     if (name == u"MousePointer") return q.MousePointer();
+    if (name == u"MouseIcon") return QStringLiteral("%1x%2").arg(q.MouseIcon().width()).arg(q.MouseIcon().height());
     if (name == u"Style") return q.Style();
     if (name == u"TimeFormat") return q.TimeFormat();
     return {};
@@ -180,6 +182,10 @@ private Q_SLOTS:
         QTest::newRow("Style 1") << true << QString() << "Style" << QVariant(1) << QVariant(1) << QStringList{"Style"};
         QTest::newRow("MousePointer 99 shows the icon") << true << QString() << "MousePointer" << QVariant(99) << QVariant(99) << QStringList{"MousePointer"};
         QTest::newRow("MousePointer 11 hourglass") << false << QString() << "MousePointer" << QVariant(11) << QVariant(11) << QStringList{"MousePointer"};
+        QImage icon(12, 10, QImage::Format_ARGB32);
+        icon.fill(Qt::green);
+        QTest::newRow("MouseIcon takes a picture") << true << QString() << "MouseIcon" << QVariant::fromValue(QPixmap::fromImage(icon)) << QVariant("12x10") << QStringList{"MouseIcon"};
+        QTest::newRow("MouseIcon cleared") << false << QString() << "MouseIcon" << QVariant::fromValue(QPixmap()) << QVariant("0x0") << QStringList{"MouseIcon"};
         QTest::newRow("Enabled false") << true << QString() << "Enabled" << QVariant(0) << QVariant(0) << QStringList{"Enabled"};
         QTest::newRow("EnabledOnlyRuntime false in design mode") << false << QString() << "EnabledOnlyRuntime" << QVariant(0) << QVariant(0) << QStringList{"EnabledOnlyRuntime"};
         QTest::newRow("EnabledOnlyRuntime in user mode does nothing") << true << QString() << "EnabledOnlyRuntime" << QVariant(0) << QVariant(-1) << none;
