@@ -305,7 +305,6 @@ Quartzel::Quartzel(QWidget *parent)
     setObjectName(QStringLiteral("Quartzel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setToolTip(QString());
 
     d->timer1 = new QTimer(this);
     d->timer1->setObjectName(QStringLiteral("Timer1"));
