@@ -89,10 +89,16 @@ private slots:
         WaveReader reader;
         QCOMPARE(reader.open(path), opens);
         QCOMPARE(isPlayableWaveFile(path), playable);
+        // Bytes in memory read the same as the file.
+        WaveReader memory;
+        QCOMPARE(memory.openMemory(content), opens);
         if (!opens) {
             QVERIFY(!reader.isOpen());
             return;
         }
+        QCOMPARE(memory.channels(), channels);
+        std::vector<std::int16_t> fromMemory(std::size_t(frames * channels) + 64);
+        QCOMPARE(memory.read(fromMemory.data(), frames + 1), frames);
         QCOMPARE(reader.channels(), channels);
         QCOMPARE(reader.sampleRate(), rate);
         // A header that overstates its data is read for what is there.

@@ -4,11 +4,17 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace belvane {
 
 struct WaveReader::File
 {
     SNDFILE *handle = nullptr;
+    // Set for a reader of bytes in memory.
+    QByteArray data;
+    sf_count_t position = 0;
     ~File()
     {
         if (handle)
@@ -26,21 +32,55 @@ bool WaveReader::open(const QString &path)
         return false;
     SF_INFO info{};
     const QByteArray name = QFile::encodeName(path);
-    SNDFILE *handle = sf_open(name.constData(), SFM_READ, &info);
-    if (!handle)
-        return false;
     auto file = std::make_unique<File>();
-    file->handle = handle;
-    const int major = info.format & SF_FORMAT_TYPEMASK;
+    file->handle = sf_open(name.constData(), SFM_READ, &info);
+    return file->handle && accept(std::move(file), info.format, info.channels, info.samplerate, info.frames);
+}
+
+bool WaveReader::openMemory(const QByteArray &data)
+{
+    close();
+    auto file = std::make_unique<File>();
+    file->data = data;
+    // libsndfile reads the copy through these; it never writes.
+    static SF_VIRTUAL_IO io = {
+        [](void *user) -> sf_count_t { return static_cast<File *>(user)->data.size(); },
+        [](sf_count_t offset, int whence, void *user) -> sf_count_t {
+            File *f = static_cast<File *>(user);
+            const sf_count_t size = f->data.size();
+            sf_count_t to = whence == SEEK_SET ? offset
+                            : whence == SEEK_CUR ? f->position + offset
+                                                 : size + offset;
+            f->position = std::clamp<sf_count_t>(to, 0, size);
+            return f->position;
+        },
+        [](void *ptr, sf_count_t count, void *user) -> sf_count_t {
+            File *f = static_cast<File *>(user);
+            const sf_count_t n = std::clamp<sf_count_t>(f->data.size() - f->position, 0, std::max<sf_count_t>(count, 0));
+            std::memcpy(ptr, f->data.constData() + f->position, std::size_t(n));
+            f->position += n;
+            return n;
+        },
+        [](const void *, sf_count_t, void *) -> sf_count_t { return 0; },
+        [](void *user) -> sf_count_t { return static_cast<File *>(user)->position; },
+    };
+    SF_INFO info{};
+    file->handle = sf_open_virtual(&io, SFM_READ, &info, file.get());
+    return file->handle && accept(std::move(file), info.format, info.channels, info.samplerate, info.frames);
+}
+
+bool WaveReader::accept(std::unique_ptr<File> file, int format, int channels, int sampleRate,
+                        std::int64_t frames)
+{
+    const int major = format & SF_FORMAT_TYPEMASK;
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX)
         return false;
-    if (info.channels < 1 || info.channels > 32 || info.samplerate < 1
-        || info.samplerate > 384000 || info.frames < 0)
+    if (channels < 1 || channels > 32 || sampleRate < 1 || sampleRate > 384000 || frames < 0)
         return false;
     m_file = std::move(file);
-    m_sampleRate = info.samplerate;
-    m_channels = info.channels;
-    m_frames = info.frames;
+    m_sampleRate = sampleRate;
+    m_channels = channels;
+    m_frames = frames;
     return true;
 }
 

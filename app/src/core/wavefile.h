@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +21,8 @@ public:
     WaveReader &operator=(const WaveReader &) = delete;
 
     bool open(const QString &path);
+    // The same from bytes in memory; the reader keeps its own copy.
+    bool openMemory(const QByteArray &data);
     bool isOpen() const;
     void close();
 
@@ -34,6 +37,8 @@ public:
 
 private:
     struct File;
+    bool accept(std::unique_ptr<File> file, int format, int channels, int sampleRate,
+                std::int64_t frames);
     std::unique_ptr<File> m_file;
     int m_sampleRate = 0;
     int m_channels = 0;
