@@ -159,6 +159,9 @@ private slots:
         parec.process.setProcessEnvironment(m_env);
         parec.process.start(QStringLiteral("parec"),
                             {QStringLiteral("-d"), QStringLiteral("null.monitor"),
+                             // Small fragments: parec's default of two seconds would
+                             // hold back the end of the sound when it is stopped.
+                             QStringLiteral("--latency-msec=50"),
                              QStringLiteral("--file-format=wav"), recording});
         QVERIFY(parec.process.waitForStarted(5000));
         // Wait until the recording stream is connected, so the start is not lost.
@@ -186,6 +189,7 @@ private slots:
         ticker.stop();
         parec.stop(SIGINT);
 
+        qInfo("play of a %.1f s tone returned after %lld ms", ToneSeconds, ms);
         QVERIFY(played);
         // Synchronous: it came back after the sound, not when it was handed over.
         QVERIFY2(ms >= qint64(ToneSeconds * 1000) - 200, qPrintable(QString::number(ms)));
@@ -246,6 +250,7 @@ private slots:
         QVERIFY(!playWaveOnce(m_tone));
         PlayWaveFile(3, m_tone);
         const qint64 ms = elapsed.elapsed();
+        qInfo("four plays without a server: %lld ms", ms);
         // Four plays of a 1.5 s tone would take 6 s; failing takes next to nothing.
         QVERIFY2(ms < qint64(ToneSeconds * 1000), qPrintable(QString::number(ms)));
         QVERIFY(!isSoundPlaying());

@@ -8,7 +8,9 @@
 #include <QThread>
 
 #include <pulse/context.h>
+#include <pulse/def.h>
 #include <pulse/mainloop.h>
+#include <pulse/sample.h>
 #include <pulse/stream.h>
 
 #include <algorithm>
@@ -26,6 +28,9 @@ constexpr auto ConnectTimeout = std::chrono::seconds(3);
 // Slack on top of the sound's own length for buffering and a slow server.
 constexpr auto PlaybackSlack = std::chrono::seconds(10);
 constexpr int PollTimeoutUs = 50'000;
+constexpr pa_usec_t BufferUs = 2'000'000;
+// The longest device buffer waited for after the drain.
+constexpr pa_usec_t MaxTailUs = 3'000'000;
 constexpr std::int64_t ChunkFrames = 4096;
 
 struct Session
@@ -111,7 +116,18 @@ bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
     session.stream = pa_stream_new(session.context, "Alarm clock sound", &spec, nullptr);
     if (!session.stream)
         return false;
-    if (pa_stream_connect_playback(session.stream, nullptr, nullptr, PA_STREAM_NOFLAGS,
+    // A file is played once from start to end, so a deep buffer costs nothing and lets
+    // the server take the sound in as few requests as it likes; the drain still
+    // returns when the last sample has been played.
+    pa_buffer_attr attr{};
+    attr.maxlength = std::uint32_t(-1);
+    attr.tlength = std::uint32_t(pa_usec_to_bytes(BufferUs, &spec));
+    attr.prebuf = std::uint32_t(-1);
+    attr.minreq = std::uint32_t(-1);
+    attr.fragsize = std::uint32_t(-1);
+    if (pa_stream_connect_playback(session.stream, nullptr, &attr,
+                                   pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE
+                                                     | PA_STREAM_INTERPOLATE_TIMING),
                                    nullptr, nullptr) < 0)
         return false;
     while (pa_stream_get_state(session.stream) != PA_STREAM_READY) {
@@ -148,6 +164,11 @@ bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
             return false;
     }
 
+    // A sound shorter than the buffer never fills the server's prebuffer: start it
+    // now rather than when the server gives up waiting.
+    if (pa_operation *trigger = pa_stream_trigger(session.stream, nullptr, nullptr))
+        pa_operation_unref(trigger);
+
     // The server tells us when the last sample written has been played.
     int drained = -1;
     pa_operation *op = pa_stream_drain(
@@ -167,7 +188,26 @@ bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
     if (drained < 0)
         pa_operation_cancel(op);
     pa_operation_unref(op);
-    return ok && drained > 0;
+    if (!ok || drained <= 0)
+        return false;
+
+    // Drained means the server has handed the last sample to the sound device; it is
+    // heard once the device's own buffer has run out, which takes the stream's latency.
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(session.stream, &latency, &negative) == 0 && !negative) {
+        const auto heard = Clock::now()
+                           + std::chrono::microseconds(std::min<pa_usec_t>(latency, MaxTailUs));
+        while (Clock::now() < heard) {
+            if (abort || !streamUsable(session.stream))
+                return false;
+            pa_mainloop_prepare(session.loop, int(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                      heard - Clock::now()).count()));
+            pa_mainloop_poll(session.loop);
+            pa_mainloop_dispatch(session.loop);
+        }
+    }
+    return true;
 }
 
 bool PulseAudioOutput::playFile(const QString &path)

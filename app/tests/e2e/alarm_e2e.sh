@@ -70,7 +70,7 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-n
 pids+=($!)
 wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
 
-parec -d null.monitor --file-format=wav "$out/alarm-recording.wav" >"$tmp/parec.log" 2>&1 &
+parec -d null.monitor --latency-msec=50 --file-format=wav "$out/alarm-recording.wav" >"$tmp/parec.log" 2>&1 &
 rec=$!
 pids+=($rec)
 wait_for 10 'test -n "$(pactl list short source-outputs)"' || fail "parec did not connect"
