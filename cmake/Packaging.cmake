@@ -1,9 +1,8 @@
-# Installation gaps and the Debian package.
+# The Debian package of the whole product.
 #
 # Each piece installs itself where it is defined (the control library and its CMake
-# package in control/, the Designer plugin in control/designer/, the help pages and
-# Bells.wav in app/). What is left for the whole product is gathered here: the program,
-# its desktop entry and icon, and the package metadata.
+# package in control/, the Designer plugin in control/designer/, the program, its help,
+# Bells.wav, desktop entry and icon in app/).
 #
 #   cmake --build <build> && cmake --install <build> --prefix /usr   # or DESTDIR=...
 #   cd <build> && cpack -G DEB                                       # belvane_<ver>_<arch>.deb
@@ -14,20 +13,6 @@ if(TARGET Belvane)
   file(RELATIVE_PATH _belvane_bin_to_lib
     ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR})
   set_target_properties(Belvane PROPERTIES INSTALL_RPATH "$ORIGIN/${_belvane_bin_to_lib}")
-  get_property(_belvane_installed GLOBAL PROPERTY BELVANE_PROGRAM_INSTALLED)
-  if(NOT _belvane_installed)
-    install(TARGETS Belvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-  endif()
-endif()
-
-set(_belvane_resources ${PROJECT_SOURCE_DIR}/app/resources)
-if(EXISTS ${_belvane_resources}/belvane.desktop)
-  install(FILES ${_belvane_resources}/belvane.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT runtime)
-endif()
-if(EXISTS ${_belvane_resources}/belvane.svg)
-  install(FILES ${_belvane_resources}/belvane.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT runtime)
 endif()
 
 # One package holds everything: the program, the control library, its headers and CMake
@@ -45,6 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded at run time, so dpkg-shlibdeps cannot see it: the SVG image plugin that draws
+# the program's icon.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # dpkg-shlibdeps must find our own library inside the staged tree.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/control)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)

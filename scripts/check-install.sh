@@ -136,7 +136,7 @@ case "$linked" in
   "$root"/*) ;;
   *) fail "consumer links libQuartzelControl from '$linked', not from the tree" ;;
 esac
-out=$(QT_QPA_PLATFORM=offscreen "$consumer/build/consumer" 2>&1) \
+out=$(QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$home/run" "$consumer/build/consumer" 2>"$stage/consumer.err") \
   || fail "consumer ran but the control answered '$out'"
 echo "ok   consumer built against the tree and its control formatted 13:05:09 as '$out'"
 echo "PASS"
