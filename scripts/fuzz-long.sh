@@ -13,7 +13,7 @@
 #   FUZZ_JOBS        build parallelism (default 2)
 #
 # The corpus each target grows goes to <build>/fuzz-long/<target>/corpus; the checked-in
-# seed corpus (control/fuzz/corpus/<target>, app/fuzz/corpus/<target>) is read, never
+# seed corpus (corpus/<target> beside the target's CMakeLists) is read, never
 # written. A crashing or leaking input is kept as <build>/fuzz-long/<target>/crash-* (or
 # leak-*, timeout-*, oom-*); copy it into the target's seed corpus once the bug is fixed, so
 # the bounded CI run keeps checking it. The exit status is non-zero when any target found one.
@@ -41,7 +41,7 @@ fi
 cmake --build "$build" -j "$jobs" --target "${targets[@]}" || exit 1
 
 seed_corpus() {
-  find control/fuzz app/fuzz -type d -path "*/corpus/$1" 2>/dev/null | head -1
+  find control app -type d -path "*/corpus/$1" 2>/dev/null | head -1
 }
 
 results=()
