@@ -282,6 +282,10 @@ void frmMain::load()
     activateWindow();
 
     m_clockTimer->start();
+    // Restarting the clock's own half-second timer in the same breath puts both timers on
+    // one phase, so the thread wakes twice a second for both instead of four times. The
+    // value written is the one the clock holds.
+    handToClock([&] { m_clock->setEnabled(m_clock->Enabled()); });
     ClockTimerTick();
 }
 

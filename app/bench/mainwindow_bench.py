@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+"""Belvane's running costs, side by side with a minimal Qt 6 reference clock.
+
+Builds the reference program and a map-event stopwatch (app/bench/reference), then, for
+Belvane and for the reference in turn, each on a fresh Xvfb with a D-Bus session and the
+trayer tray host:
+
+- start-up: time from starting the program to its main window being mapped (median of
+  --runs runs, each a fresh start);
+- memory 10 s after start: resident set (Rss) and anonymous proportional set (Pss_Anon)
+  from /proc/PID/smaps_rollup;
+- idle cost over --idle seconds: CPU time of the program and of the X server, and the
+  main thread's wake-ups per second (voluntary + involuntary context switches of
+  /proc/PID/task/PID).
+
+usage: bash app/bench/mainwindow_bench.sh [--runs 5] [--idle 60]   (builds, then runs this)
+       app/bench/mainwindow_bench.py [--belvane PATH] [--runs 5] [--idle 60]
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TICK = os.sysconf("SC_CLK_TCK")
+
+GOAL_STARTUP = 1.2
+GOAL_RSS = 1.2
+GOAL_WAKEUPS = 5.0
+
+
+def cpu_ms(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    # utime and stime are fields 14 and 15; after the comm field they are at 11 and 12.
+    return (int(fields[11]) + int(fields[12])) * 1000.0 / TICK
+
+
+def switches(pid):
+    total = 0
+    with open(f"/proc/{pid}/task/{pid}/status") as f:
+        for line in f:
+            if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                total += int(line.split()[1])
+    return total
+
+
+def memory_kb(pid):
+    values = {}
+    with open(f"/proc/{pid}/smaps_rollup") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) >= 2 and parts[0].endswith(":"):
+                values[parts[0][:-1]] = int(parts[1])
+    return values.get("Rss", 0), values.get("Pss_Anon", 0)
+
+
+class Desktop:
+    """Xvfb, a D-Bus session and trayer in a private runtime folder; stopped by PID."""
+
+    def __init__(self):
+        self.tmp = tempfile.mkdtemp(prefix="belvane-bench-")
+        self.procs = []
+        xdg = os.path.join(self.tmp, "xdg")
+        os.mkdir(xdg, 0o700)
+        os.mkdir(os.path.join(self.tmp, "config"))
+        self.env = dict(os.environ,
+                        XDG_RUNTIME_DIR=xdg,
+                        XDG_CONFIG_HOME=os.path.join(self.tmp, "config"),
+                        DBUS_SESSION_BUS_ADDRESS=f"unix:path={xdg}/bus",
+                        QT_QPA_PLATFORM="xcb",
+                        LC_ALL="C.UTF-8")
+        read, write = os.pipe()
+        self.xvfb = self._start(["Xvfb", "-displayfd", str(write), "-screen", "0",
+                                 "1280x800x24", "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        with os.fdopen(read) as r:
+            display = r.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + display
+        self._start(["dbus-daemon", "--session", "--nofork",
+                     "--address=" + self.env["DBUS_SESSION_BUS_ADDRESS"]])
+        self._start(["trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
+                     "--width", "200", "--height", "24"])
+        time.sleep(1.0)  # let the tray host take the selection before a client looks for it
+
+    def _start(self, argv, **kw):
+        p = subprocess.Popen(argv, env=getattr(self, "env", None), stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL, **kw)
+        self.procs.append(p)
+        return p
+
+    def stop(self):
+        for p in reversed(self.procs):
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+def measure(name, title, argv, mapwatch, runs, idle):
+    desktop = Desktop()
+    try:
+        starts = []
+        for _ in range(runs):
+            out = subprocess.run([mapwatch, title] + argv, env=desktop.env, check=True,
+                                 capture_output=True, text=True, timeout=60)
+            starts.append(float(out.stdout.strip()))
+            time.sleep(0.3)
+
+        app = subprocess.Popen(argv, env=desktop.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(10.0)
+            if app.poll() is not None:
+                raise RuntimeError(f"{name} ended early with {app.returncode}")
+            rss, pss_anon = memory_kb(app.pid)
+            cpu0, x0, sw0, t0 = cpu_ms(app.pid), cpu_ms(desktop.xvfb.pid), switches(app.pid), time.monotonic()
+            time.sleep(idle)
+            cpu1, x1, sw1, t1 = cpu_ms(app.pid), cpu_ms(desktop.xvfb.pid), switches(app.pid), time.monotonic()
+        finally:
+            app.terminate()
+            app.wait(10)
+        span = t1 - t0
+        return {
+            "name": name,
+            "startup_ms": statistics.median(starts),
+            "startups": starts,
+            "rss_kb": rss,
+            "pss_anon_kb": pss_anon,
+            "cpu_ms_per_min": (cpu1 - cpu0) * 60.0 / span,
+            "x_cpu_ms_per_min": (x1 - x0) * 60.0 / span,
+            "wakeups_per_s": (sw1 - sw0) / span,
+        }
+    finally:
+        desktop.stop()
+
+
+def build_reference(build_dir):
+    subprocess.run(["cmake", "-S", os.path.join(HERE, "reference"), "-B", build_dir, "-G", "Ninja",
+                    "-DCMAKE_BUILD_TYPE=Release"], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build_dir, "-j2"], check=True, stdout=subprocess.DEVNULL)
+    return os.path.join(build_dir, "referenceclock"), os.path.join(build_dir, "mapwatch")
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(HERE))
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--belvane", default=os.path.join(root, "build", "bench-mainwindow", "app", "belvane"))
+    ap.add_argument("--reference-build", default=os.path.join(root, "build", "bench-mainwindow-reference"))
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--idle", type=float, default=60.0)
+    args = ap.parse_args()
+    if args.runs < 1 or args.idle <= 0:
+        ap.error("--runs must be at least 1 and --idle positive")
+    if not os.access(args.belvane, os.X_OK):
+        ap.error(f"no program at {args.belvane}: build it first (see README)")
+
+    reference, mapwatch = build_reference(args.reference_build)
+    rows = [measure("belvane", "Belvane", [args.belvane], mapwatch, args.runs, args.idle),
+            measure("reference", "Reference Clock", [reference], mapwatch, args.runs, args.idle)]
+
+    print(f"{'':22}{'belvane':>12}{'reference':>12}{'ratio':>8}  goal")
+    b, r = rows
+
+    def line(label, key, fmt, goal):
+        ratio = b[key] / r[key] if r[key] else float("inf")
+        print(f"{label:22}{format(b[key], fmt):>12}{format(r[key], fmt):>12}{ratio:>8.2f}  {goal}")
+
+    line("start-up ms (median)", "startup_ms", ".1f", f"<= {GOAL_STARTUP}x")
+    line("RSS kB at 10 s", "rss_kb", "d", f"<= {GOAL_RSS}x")
+    line("Pss_Anon kB at 10 s", "pss_anon_kb", "d", "")
+    line("CPU ms/min", "cpu_ms_per_min", ".0f", "")
+    line("X server CPU ms/min", "x_cpu_ms_per_min", ".0f", "")
+    both_b = b["cpu_ms_per_min"] + b["x_cpu_ms_per_min"]
+    both_r = r["cpu_ms_per_min"] + r["x_cpu_ms_per_min"]
+    print(f"{'CPU + X ms/min':22}{both_b:>12.0f}{both_r:>12.0f}{both_b / both_r if both_r else 0:>8.2f}  <= 1x")
+    line("main-thread wake-ups/s", "wakeups_per_s", ".2f", f"belvane <= {GOAL_WAKEUPS:g}")
+    print("start-ups ms: belvane " + ", ".join(f"{x:.1f}" for x in b["startups"])
+          + "; reference " + ", ".join(f"{x:.1f}" for x in r["startups"]))
+
+    met = (b["startup_ms"] <= GOAL_STARTUP * r["startup_ms"]
+           and b["rss_kb"] <= GOAL_RSS * r["rss_kb"]
+           and both_b <= both_r
+           and b["wakeups_per_s"] <= GOAL_WAKEUPS)
+    print("goals met" if met else "goals NOT met")
+    return 0 if met else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
