@@ -1,3 +1,4 @@
+#include "alarmmodule.h"
 #include "alarmsettings.h"
 #include "frmmain.h"
 #include "frmsystraymenu.h"
@@ -161,6 +162,7 @@ private slots:
     void rejectedAlarmHourKeepsTheClocksAlarmTime();
     void saveQuestionAtShutdown_data();
     void saveQuestionAtShutdown();
+    void exitWhileTheAlarmWindowIsOpen();
     void minimiseAndTrayRestore_data();
     void minimiseAndTrayRestore();
     void trayMenuItems();
@@ -441,6 +443,38 @@ void tst_frmMain::saveQuestionAtShutdown()
     } else {
         QVERIFY(!QFile::exists(settingsStorePath()));
     }
+}
+
+void tst_frmMain::exitWhileTheAlarmWindowIsOpen()
+{
+    Fixture f;
+    Log log;
+    f.boxes.log = &log;
+    f.host.log = &log;
+    frmMain w;
+    w.load();
+    SettingsChanged = quartzel::FlagTrue;
+
+    QVERIFY(alarmWindow());
+    bool alarmLoadedWhenExitStarted = false;
+    QTimer::singleShot(0, &w, [&] {
+        alarmLoadedWhenExitStarted = alarmWindow()->isLoaded();
+        QVERIFY(!w.isEnabled()); // the alarm window holds the main window
+        log << QStringLiteral("exit");
+        f.host.modifies = 0;     // log the next tip sent
+        w.close();
+    });
+    alarmWindow()->showModal(); // returns once the shutdown has unloaded it
+
+    QVERIFY(alarmLoadedWhenExitStarted);
+    QVERIFY(!alarmWindow() || !alarmWindow()->isLoaded());
+    // The alarm window's unload puts the tip back before the question; the icon goes last.
+    const qsizetype exitAt = log.indexOf(QStringLiteral("exit"));
+    const qsizetype tipAt = log.indexOf(QStringLiteral("modify Belvane - Alarm On hooked=1"), exitAt);
+    const qsizetype questionAt = log.indexOf(QStringLiteral("question"), exitAt);
+    const qsizetype deleteAt = log.indexOf(QStringLiteral("delete"), exitAt);
+    QVERIFY2(exitAt >= 0 && tipAt > exitAt && questionAt > tipAt && deleteAt > questionAt,
+             qPrintable(log.join(u", ")));
 }
 
 void tst_frmMain::minimiseAndTrayRestore_data()
