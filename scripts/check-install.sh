@@ -121,7 +121,15 @@ int main(int argc, char **argv)
     return text == QStringLiteral("01:05:09 PM") ? 0 : 1;
 }
 EOF
-cmake -S "$consumer" -B "$consumer/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Built the way the installed library was: same compiler, and the sanitizer runtime when
+# the library carries it.
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+san_flags=()
+if grep -q '^BELVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  san_flags=(-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined)
+fi
+cmake -S "$consumer" -B "$consumer/build" -G Ninja -DCMAKE_BUILD_TYPE=Release ${cxx:+-DCMAKE_CXX_COMPILER="$cxx"} \
+  "${san_flags[@]}" \
   -DCMAKE_PREFIX_PATH="$root/usr" -DCMAKE_FIND_ROOT_PATH="$root" >"$stage/consumer.log" 2>&1 \
   || { cat "$stage/consumer.log" >&2; fail "find_package(QuartzelControl) from the tree failed"; }
 found=$(sed -n 's/^QuartzelControl_DIR:PATH=//p' "$consumer/build/CMakeCache.txt")
