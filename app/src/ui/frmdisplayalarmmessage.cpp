@@ -4,6 +4,9 @@
 #include "messageexpansion.h"
 #include "trayicon.h"
 #include "twips.h"
+#include "x11windowhints.h"
+
+#include <QShowEvent>
 
 #include <quartzel/clock.h>
 
@@ -297,6 +300,14 @@ void frmDisplayAlarmMessage::SleepCommandClick()
 void frmDisplayAlarmMessage::AcceptCommandClick()
 {
     unload();
+}
+
+void frmDisplayAlarmMessage::showEvent(QShowEvent *event)
+{
+    // Like the main window: kept out of the taskbar, and neither moved nor maximised.
+    setSkipTaskbar(this);
+    setFixedPlaceHints(this);
+    QDialog::showEvent(event);
 }
 
 void frmDisplayAlarmMessage::closeEvent(QCloseEvent *event)
