@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QTimer>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -125,6 +126,35 @@ private slots:
         answerAlarmTriggered();
         QCOMPARE(m_sound->plays.size(), 1);
         QCOMPARE(m_window->shows, 1);
+    }
+
+    // Clocks go back in Europe/Berlin on Sun 25 Oct 2026: 02:30 comes at +02:00 and again
+    // at +01:00. One alarm goes off; a clock set back by hand still rings again.
+    void repeatedHourOfTheClockChangeRingsOnce()
+    {
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        setDays(Settings, Sun | Mon);
+        const QDateTime first = QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toTimeZone(berlin);
+        const QDateTime repeat = first.addSecs(3600);
+        QCOMPARE(first.time(), QTime(2, 30));
+        QCOMPARE(repeat.time(), QTime(2, 30));
+        QCOMPARE(first.offsetFromUtc() - repeat.offsetFromUtc(), 3600);
+
+        m_clock->set(first);
+        answerAlarmTriggered();
+        m_clock->set(repeat.addMSecs(400));
+        answerAlarmTriggered();
+        QCOMPARE(m_sound->plays.size(), 1);
+        QCOMPARE(m_window->shows, 1);
+
+        const QDateTime monday(QDate(2026, 10, 26), QTime(8, 0), berlin);
+        m_clock->set(monday);
+        answerAlarmTriggered();
+        m_clock->set(monday.addMSecs(300)); // set back by hand: same offset
+        answerAlarmTriggered();
+        QCOMPARE(m_sound->plays.size(), 3);
+        QCOMPARE(m_window->shows, 3);
     }
 
     void chimes_data()

@@ -633,8 +633,10 @@ void tst_SimulatedYear::scriptedDays_data()
     QTest::newRow("Mon 7 Sep, alarm at 07:00:00 swallows its chime, moved back at noon")
         << QDate(Year, 9, 7) << 1 << 1 << 1 << 23 << 24;
     QTest::newRow("Sat 24 Oct, alarm moved to 02:30 on Sundays") << QDate(Year, 10, 24) << 1 << 1 << 1 << 24 << 24;
-    QTest::newRow("Sun 25 Oct, clocks back: 02:00 and 02:30 twice, the alarm twice, swallowing both 02:30 chimes")
-        << QDate(Year, 10, 25) << 2 << 2 << 2 << 25 << 25 - 2;
+    // The clock raises the alarm in both 02:30s; the alarm goes off in the first only, and
+    // the second 02:30 gets its chime.
+    QTest::newRow("Sun 25 Oct, clocks back: 02:00 and 02:30 twice, the alarm once, swallowing the first 02:30 chime")
+        << QDate(Year, 10, 25) << 2 << 1 << 1 << 25 << 25 - 1;
     QTest::newRow("Sun 1 Nov, settings saved") << QDate(Year, 11, 1) << 1 << 0 << 0 << 24 << 24;
     QTest::newRow("Sun 15 Nov, alarm moved to 09:00 on a Sunday") << QDate(Year, 11, 15) << 1 << 0 << 0 << 24 << 24;
     QTest::newRow("Tue 1 Dec, Read Settings at noon after the 09:00 alarm")

@@ -32,6 +32,25 @@ QDateTime &wentOffAt()
     return moment;
 }
 
+// Where on the wall clock the last alarm went off, and at which distance from UTC.
+struct LastAlarm
+{
+    QDate date;
+    QTime time;
+    int offsetFromUtc = 0;
+};
+
+LastAlarm &lastAlarm()
+{
+    static LastAlarm last;
+    return last;
+}
+
+QTime wholeSeconds(const QTime &t)
+{
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
 quartzel::Flag dayFlag(const AlarmSettings &s, int day)
 {
     switch (day) {
@@ -125,9 +144,19 @@ void answerAlarmTriggered()
     // alarm at a time.
     if (isAlarmInProgress())
         return;
-    const int day = dayOfWeek(quartzel::currentDateTime().date());
-    if (dayFlag(Settings, day) == quartzel::FlagTrue)
+    const QDateTime now = quartzel::currentDateTime();
+    // When the clocks go back, the hour before the change comes twice and the clock
+    // raises the alarm in both. The user set one alarm for that day, so the second one,
+    // the same second of the same date at another distance from UTC, goes unanswered.
+    // A clock set back by hand keeps its distance from UTC and rings again.
+    LastAlarm &last = lastAlarm();
+    const QTime second = wholeSeconds(now.time());
+    if (last.date == now.date() && last.time == second && last.offsetFromUtc != now.offsetFromUtc())
+        return;
+    if (dayFlag(Settings, dayOfWeek(now.date())) == quartzel::FlagTrue) {
+        last = {now.date(), second, now.offsetFromUtc()};
         SoundAlarm(Settings.AlarmRepeat, Settings.AlarmSound);
+    }
 }
 
 void answerHour()
