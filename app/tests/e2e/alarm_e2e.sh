@@ -12,51 +12,17 @@ set -euo pipefail
 exe=$1
 out=$2
 mkdir -p "$out"
-tmp=$(mktemp -d)
-pids=()
-
-cleanup() {
-  local i p
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    p=${pids[i]}
-    kill "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-[ -n "${BELVANE_E2E_DEBUG:-}" ] && set -x
-
 fail() { echo "FAIL: $*" >&2; for f in "$tmp"/*.log; do echo "--- $f" >&2; tail -n 20 "$f" >&2; done; exit 1; }
+. "$(dirname "$0")/session.sh"
 
-# Polls a condition (a shell command line, evaluated afresh each time) every 50 ms for up
-# to $1 seconds.
-wait_for() {
-  local limit=$(( $1 * 20 )); shift
-  for ((n = 0; n < limit; n++)); do
-    if eval "$1"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
-mkdir -m 700 "$tmp/xdg"
-mkdir "$tmp/config" "$tmp/home"
-export XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$tmp/config HOME=$tmp/home
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/xdg/bus
+start_private_folders
+mkdir "$tmp/home"
+export HOME=$tmp/home
 export PULSE_SERVER=unix:$tmp/xdg/pulse/native
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
+start_xvfb
+start_session_bus
 
-exec 3<> "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 10 'test -s "$tmp/displayfd"' || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$tmp/displayfd")
-exec 3>&-
-
-dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$tmp/dbus.log" 2>&1 &
-pids+=($!)
-wait_for 10 'test -S "$tmp/xdg/bus"' || fail "no session bus"
 # The accessibility bus, through which the test reads the window's texts; the session
 # bus starts it on first request and ends it with itself.
 wait_for 10 'gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1' ||

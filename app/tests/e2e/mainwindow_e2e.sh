@@ -10,50 +10,13 @@ set -euo pipefail
 exe=$1
 out=$2
 mkdir -p "$out"
-tmp=$(mktemp -d)
-pids=()
-
-cleanup() {
-  local p
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    p=${pids[i]}
-    kill "$p" 2>/dev/null || true
-    wait "$p" 2>/dev/null || true
-  done
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-[ -n "${BELVANE_E2E_DEBUG:-}" ] && set -x
-
 fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/session.sh"
 
-# Polls a condition (a shell command line, evaluated afresh each time) every 50 ms for up
-# to $1 seconds.
-wait_for() {
-  local limit=$(( $1 * 20 )); shift
-  for ((n = 0; n < limit; n++)); do
-    if eval "$1"; then return 0; fi
-    sleep 0.05
-  done
-  return 1
-}
-
-mkdir -m 700 "$tmp/xdg"
-mkdir "$tmp/config"
-export XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$tmp/config
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/xdg/bus
+start_private_folders
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
-
-# A free display: the server tells us which one it took.
-exec 3<> "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 10 'test -s "$tmp/displayfd"' || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$tmp/displayfd")
-exec 3>&-
-
-dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$tmp/dbus.log" 2>&1 &
-pids+=($!)
+start_xvfb
+start_session_bus
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
 trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
