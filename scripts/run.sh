@@ -25,6 +25,8 @@ mkdir -m 700 "$tmp/xdg"
 export XDG_RUNTIME_DIR="$tmp/xdg" DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/xdg/bus"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 & pids+=($!)
+# A window manager, so the window has its title bar and minimising works as on a desktop.
+openbox --sm-disable >/dev/null 2>&1 & pids+=($!)
 trayer --edge top --align right --widthtype pixel --width 200 --height 24 >/dev/null 2>&1 & pids+=($!)
 pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >/dev/null 2>&1 & pids+=($!)
 sleep 1
