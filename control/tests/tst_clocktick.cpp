@@ -1,6 +1,6 @@
 #include "clocktick.h"
 #include "colors.h"
-#include "pixelspec.h"
+#include "pixelsets.h"
 #include "pixelsurface.h"
 #include "segmentrenderer.h"
 #include "timemodule.h"
@@ -247,8 +247,8 @@ void TestClockTick::shortStyleLightsNoWord()
     rig.props.AlarmEnabled = toFlag(alarmEnabled);
     for (QTime t : {QTime(1, 2, 3), QTime(13, 2, 3)}) {
         rig.run(t);
-        QCOMPARE(pixelspec::pixelsOf(rig.surface, AmPm).size(), 0);
-        QCOMPARE(pixelspec::pixelsOf(rig.surface, AlarmLit).size(), 0);
+        QCOMPARE(pixelsets::pixelsOf(rig.surface, AmPm).size(), 0);
+        QCOMPARE(pixelsets::pixelsOf(rig.surface, AlarmLit).size(), 0);
     }
 }
 
@@ -270,7 +270,7 @@ void TestClockTick::alarmWordFollowsTheSwitch()
     rig.run(QTime(15, 0, 1));
     QCOMPARE(rig.litWords(), words);
     if (isTrue(alarmEnabled))
-        QCOMPARE(pixelspec::pixelsOf(rig.surface, AlarmLit).size(), 71);
+        QCOMPARE(pixelsets::pixelsOf(rig.surface, AlarmLit).size(), 71);
 }
 
 // Lit marks of one tick are painted unlit again by the next: nothing stays lit from before,
@@ -280,14 +280,14 @@ void TestClockTick::everyMarkIsRepainted()
     Rig rig;
     rig.props.AlarmEnabled = FlagTrue;
     rig.run(QTime(8, 8, 8));
-    QCOMPARE(pixelspec::paintedPixels(rig.surface, Background).size(), 513);
+    QCOMPARE(pixelsets::paintedPixels(rig.surface, Background).size(), 513);
     rig.props.AlarmEnabled = FlagFalse;
     rig.props.TimeFormat = ecTwentyFourNoLeadZero;
     rig.run(QTime(1, 11, 11));
     QCOMPARE(rig.readOut(), QStringLiteral(" 1:11:11"));
     QCOMPARE(rig.litWords(), QString());
-    QCOMPARE(pixelspec::paintedPixels(rig.surface, Background).size(), 513);
-    QCOMPARE(pixelspec::pixelsOf(rig.surface, Fore).size(), 5 * 16 + 2 * 10);
+    QCOMPARE(pixelsets::paintedPixels(rig.surface, Background).size(), 513);
+    QCOMPARE(pixelsets::pixelsOf(rig.surface, Fore).size(), 5 * 16 + 2 * 10);
 }
 
 // A clock source that yields no time must not be shown or chimed as midnight.
@@ -305,7 +305,7 @@ void TestClockTick::noTimeShowsNothingAndRaisesNothing()
     QCOMPARE(rig.events.alarms, 0);
     QCOMPARE(rig.events.hours, 1);
     QCOMPARE(rig.tick.HourLatch(), FlagFalse);
-    QCOMPARE(pixelspec::paintedPixels(rig.surface, Background).size(), 513);
+    QCOMPARE(pixelsets::paintedPixels(rig.surface, Background).size(), 513);
 }
 
 void TestClockTick::alarmLatch_data()

@@ -1,5 +1,5 @@
 #include "colors.h"
-#include "pixelspec.h"
+#include "pixelsets.h"
 #include "pixelsurface.h"
 #include "segmentrenderer.h"
 
@@ -17,13 +17,13 @@ constexpr QRgb Unlit = 0xFF0000FFu;
 QList<QPoint> segmentPixels(QChar segment)
 {
     switch (segment.unicode()) {
-    case u'a': return pixelspec::rows(QStringLiteral("2:3-8; 3:4-7"));
-    case u'b': return pixelspec::rows(QStringLiteral("3-7:9; 4-6:8"));
-    case u'c': return pixelspec::rows(QStringLiteral("8-12:9; 9-11:8"));
-    case u'd': return pixelspec::rows(QStringLiteral("12:4-7; 13:3-8"));
-    case u'e': return pixelspec::rows(QStringLiteral("8-12:2; 9-11:3"));
-    case u'f': return pixelspec::rows(QStringLiteral("3-7:2; 4-6:3"));
-    case u'g': return pixelspec::rows(QStringLiteral("7,8:4-7"));
+    case u'a': return pixelsets::rows(QStringLiteral("2:3-8; 3:4-7"));
+    case u'b': return pixelsets::rows(QStringLiteral("3-7:9; 4-6:8"));
+    case u'c': return pixelsets::rows(QStringLiteral("8-12:9; 9-11:8"));
+    case u'd': return pixelsets::rows(QStringLiteral("12:4-7; 13:3-8"));
+    case u'e': return pixelsets::rows(QStringLiteral("8-12:2; 9-11:3"));
+    case u'f': return pixelsets::rows(QStringLiteral("3-7:2; 4-6:3"));
+    case u'g': return pixelsets::rows(QStringLiteral("7,8:4-7"));
     }
     return {};
 }
@@ -34,7 +34,7 @@ QList<QPoint> glyphPixels(const QString &segments, int x0)
     for (QChar s : segments)
         for (const QPoint &p : segmentPixels(s))
             points << p + QPoint(x0, 0);
-    return pixelspec::sorted(points);
+    return pixelsets::sorted(points);
 }
 
 } // namespace
@@ -67,11 +67,11 @@ void TestSegmentRenderer::drawLine_data()
     QTest::addColumn<QLine>("line");
     QTest::addColumn<QList<QPoint>>("expected");
 
-    auto pts = [](std::initializer_list<QPoint> l) { return pixelspec::sorted(QList<QPoint>(l)); };
-    QTest::newRow("horizontal: start painted, end not") << QLine(3, 2, 9, 2) << pixelspec::rows("2:3-8");
-    QTest::newRow("horizontal backwards starts at the right") << QLine(9, 2, 3, 2) << pixelspec::rows("2:4-9");
-    QTest::newRow("vertical backwards paints rows 4 and 3") << QLine(79, 4, 79, 2) << pixelspec::rows("3-4:79");
-    QTest::newRow("vertical forwards paints rows 2 and 3") << QLine(79, 2, 79, 4) << pixelspec::rows("2-3:79");
+    auto pts = [](std::initializer_list<QPoint> l) { return pixelsets::sorted(QList<QPoint>(l)); };
+    QTest::newRow("horizontal: start painted, end not") << QLine(3, 2, 9, 2) << pixelsets::rows("2:3-8");
+    QTest::newRow("horizontal backwards starts at the right") << QLine(9, 2, 3, 2) << pixelsets::rows("2:4-9");
+    QTest::newRow("vertical backwards paints rows 4 and 3") << QLine(79, 4, 79, 2) << pixelsets::rows("3-4:79");
+    QTest::newRow("vertical forwards paints rows 2 and 3") << QLine(79, 2, 79, 4) << pixelsets::rows("2-3:79");
     QTest::newRow("slanted word stroke (77,2)-(79,5)") << QLine(77, 2, 79, 5)
                                                        << pts({{77, 2}, {78, 3}, {78, 4}});
     QTest::newRow("slanted stroke backwards mirrors it") << QLine(79, 5, 77, 2)
@@ -81,8 +81,8 @@ void TestSegmentRenderer::drawLine_data()
     QTest::newRow("shallow slope rounds to the nearest row") << QLine(0, 0, 4, 1)
                                                              << pts({{0, 0}, {1, 0}, {2, 1}, {3, 1}});
     QTest::newRow("zero length paints nothing") << QLine(5, 5, 5, 5) << QList<QPoint>{};
-    QTest::newRow("clipped at the right edge") << QLine(95, 5, 105, 5) << pixelspec::rows("5:95-97");
-    QTest::newRow("clipped at the left edge") << QLine(-3, 0, 2, 0) << pixelspec::rows("0:0-1");
+    QTest::newRow("clipped at the right edge") << QLine(95, 5, 105, 5) << pixelsets::rows("5:95-97");
+    QTest::newRow("clipped at the left edge") << QLine(-3, 0, 2, 0) << pixelsets::rows("0:0-1");
     QTest::newRow("entirely outside paints nothing") << QLine(0, -5, 10, -5) << QList<QPoint>{};
 }
 
@@ -93,7 +93,7 @@ void TestSegmentRenderer::drawLine()
     PixelSurface surface(PixelSurface::LongStyleSize, Background);
     SegmentRenderer r(surface);
     r.DrawLine(line.x1(), line.y1(), line.x2(), line.y2(), Lit);
-    QCOMPARE(pixelspec::paintedPixels(surface, Background), expected);
+    QCOMPARE(pixelsets::paintedPixels(surface, Background), expected);
 }
 
 void TestSegmentRenderer::digitGlyph_data()
@@ -124,8 +124,8 @@ void TestSegmentRenderer::digitGlyph()
     PixelSurface surface(PixelSurface::LongStyleSize, Background);
     SegmentRenderer r(surface);
     r.DrawDigit(cell, digit, Lit);
-    QCOMPARE(pixelspec::pixelsOf(surface, Lit), glyphPixels(segments, x0));
-    QCOMPARE(pixelspec::paintedPixels(surface, Background).size(), glyphPixels(segments, x0).size());
+    QCOMPARE(pixelsets::pixelsOf(surface, Lit), glyphPixels(segments, x0));
+    QCOMPARE(pixelsets::paintedPixels(surface, Background).size(), glyphPixels(segments, x0).size());
 }
 
 void TestSegmentRenderer::digitEightExactPixels()
@@ -134,9 +134,9 @@ void TestSegmentRenderer::digitEightExactPixels()
     SegmentRenderer r(surface);
     r.DrawDigit(0, 8, Lit);
     const QList<QPoint> expected =
-        pixelspec::rows("2,13:3-8; 3,7,8,12:2,4-7,9; 4-6,9-11:2,3,8,9");
+        pixelsets::rows("2,13:3-8; 3,7,8,12:2,4-7,9; 4-6,9-11:2,3,8,9");
     QCOMPARE(expected.size(), 60);
-    QCOMPARE(pixelspec::paintedPixels(surface, Background), expected);
+    QCOMPARE(pixelsets::paintedPixels(surface, Background), expected);
 }
 
 void TestSegmentRenderer::digitOneInLastCell()
@@ -144,7 +144,7 @@ void TestSegmentRenderer::digitOneInLastCell()
     PixelSurface surface(PixelSurface::LongStyleSize, Background);
     SegmentRenderer r(surface);
     r.DrawDigit(7, 1, Lit);
-    QCOMPARE(pixelspec::paintedPixels(surface, Background), pixelspec::rows("3-12:69; 4-6,9-11:68"));
+    QCOMPARE(pixelsets::paintedPixels(surface, Background), pixelsets::rows("3-12:69; 4-6,9-11:68"));
 }
 
 void TestSegmentRenderer::separator_data()
@@ -162,9 +162,9 @@ void TestSegmentRenderer::separator()
     PixelSurface surface(PixelSurface::LongStyleSize, Background);
     SegmentRenderer r(surface);
     r.DrawSeparator(cell, Lit);
-    const QList<QPoint> expected = pixelspec::rows("5,10:0-2; 4,6,9,11:1", firstColumn);
+    const QList<QPoint> expected = pixelsets::rows("5,10:0-2; 4,6,9,11:1", firstColumn);
     QCOMPARE(expected.size(), 10);
-    QCOMPARE(pixelspec::paintedPixels(surface, Background), expected);
+    QCOMPARE(pixelsets::paintedPixels(surface, Background), expected);
 }
 
 void TestSegmentRenderer::word_data()
@@ -196,9 +196,9 @@ void TestSegmentRenderer::word()
         r.DrawAlarmIndicator(Lit);
     else
         r.DrawAmPmIndicator(word == u"AM", Lit);
-    const QList<QPoint> expected = pixelspec::rows(pixels);
+    const QList<QPoint> expected = pixelsets::rows(pixels);
     QCOMPARE(expected.size(), count);
-    QCOMPARE(pixelspec::paintedPixels(surface, Background), expected);
+    QCOMPARE(pixelsets::paintedPixels(surface, Background), expected);
 }
 
 void TestSegmentRenderer::unlitAll()
@@ -207,9 +207,9 @@ void TestSegmentRenderer::unlitAll()
     SegmentRenderer r(surface);
     r.DrawUnlitAll(Unlit);
 
-    const QList<QPoint> painted = pixelspec::paintedPixels(surface, Background);
+    const QList<QPoint> painted = pixelsets::paintedPixels(surface, Background);
     QCOMPARE(painted.size(), 6 * 60 + 2 * 10 + 32 + 30 + 71);
-    QCOMPARE(pixelspec::pixelsOf(surface, Unlit), painted);
+    QCOMPARE(pixelsets::pixelsOf(surface, Unlit), painted);
 
     // The gaps between the cells, left of the first and right of the last, and the rows
     // above and below the read-out stay background.
@@ -233,13 +233,13 @@ void TestSegmentRenderer::litOverUnlit()
     r.DrawDigit(3, 7, Lit);
     r.DrawAmPmIndicator(false, Lit);
 
-    QCOMPARE(pixelspec::pixelsOf(surface, Lit).size(), 26 + 30);
-    QCOMPARE(pixelspec::paintedPixels(surface, Background).size(), 513);
+    QCOMPARE(pixelsets::pixelsOf(surface, Lit).size(), 26 + 30);
+    QCOMPARE(pixelsets::paintedPixels(surface, Background).size(), 513);
     // Switching the 7 off again means painting it unlit; nothing returns to background.
     r.DrawDigit(3, 7, Unlit);
     r.DrawUnlitAmPm(Unlit);
-    QCOMPARE(pixelspec::pixelsOf(surface, Lit).size(), 0);
-    QCOMPARE(pixelspec::pixelsOf(surface, Unlit).size(), 513);
+    QCOMPARE(pixelsets::pixelsOf(surface, Lit).size(), 0);
+    QCOMPARE(pixelsets::pixelsOf(surface, Unlit).size(), 513);
 }
 
 void TestSegmentRenderer::digitOutOfRangePaintsNothing()
@@ -248,7 +248,7 @@ void TestSegmentRenderer::digitOutOfRangePaintsNothing()
     SegmentRenderer r(surface);
     r.DrawDigit(0, 10, Lit);
     r.DrawDigit(0, -1, Lit);
-    QCOMPARE(pixelspec::paintedPixels(surface, Background).size(), 0);
+    QCOMPARE(pixelsets::paintedPixels(surface, Background).size(), 0);
 }
 
 void TestSegmentRenderer::shortStyleClipsTheWords()
@@ -258,8 +258,8 @@ void TestSegmentRenderer::shortStyleClipsTheWords()
     r.DrawUnlitAll(Unlit);
     r.DrawAlarmIndicator(Lit);
     QCOMPARE(surface.width(), 72);
-    QCOMPARE(pixelspec::pixelsOf(surface, Unlit).size(), 6 * 60 + 2 * 10);
-    QCOMPARE(pixelspec::pixelsOf(surface, Lit).size(), 0);
+    QCOMPARE(pixelsets::pixelsOf(surface, Unlit).size(), 6 * 60 + 2 * 10);
+    QCOMPARE(pixelsets::pixelsOf(surface, Lit).size(), 0);
 }
 
 void TestSegmentRenderer::resolveColor_data()

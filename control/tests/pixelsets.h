@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace pixelspec {
+namespace pixelsets {
 
 inline bool pointLess(const QPoint &a, const QPoint &b)
 {
@@ -28,7 +28,7 @@ inline QList<QPoint> sorted(QList<QPoint> points)
 
 // "2:3-8; 3,7:2,4-7,9" means row 2 columns 3 to 8, rows 3 and 7 columns 2, 4 to 7 and 9.
 // Rows may be ranges too ("4-6:2,3"). `dx` shifts every column.
-inline QList<QPoint> rows(const QString &spec, int dx = 0)
+inline QList<QPoint> rows(const QString &text, int dx = 0)
 {
     auto expand = [](const QString &list) {
         QList<int> out;
@@ -42,7 +42,7 @@ inline QList<QPoint> rows(const QString &spec, int dx = 0)
         return out;
     };
     QList<QPoint> points;
-    for (const QString &group : spec.split(u';', Qt::SkipEmptyParts)) {
+    for (const QString &group : text.split(u';', Qt::SkipEmptyParts)) {
         const QStringList halves = group.split(u':');
         Q_ASSERT(halves.size() == 2);
         for (int y : expand(halves[0]))
@@ -74,4 +74,4 @@ inline QList<QPoint> paintedPixels(const quartzel::PixelSurface &s, QRgb backgro
     return points;
 }
 
-} // namespace pixelspec
+} // namespace pixelsets
