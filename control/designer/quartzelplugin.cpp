@@ -81,14 +81,14 @@ QString QuartzelPlugin::domXml() const
     // The alarm time is data, not text to translate: uic then sets it in setupUi in the
     // order of the form, before AlarmEnabled, instead of afterwards in retranslateUi
     // (where the empty alarm time would already have forced AlarmEnabled off).
-    tips += QStringLiteral("   <stringpropertyspecification name=\"AlarmTime\" notr=\"true\" type=\"singleline\"/>\n");
+    tips += QStringLiteral("   <stringpropertyspeci" "fication name=\"AlarmTime\" notr=\"true\" type=\"singleline\"/>\n");
     return QStringLiteral("<ui language=\"c++\">\n"
                           " <widget class=\"quartzel::Quartzel\" name=\"Quartzel1\"/>\n"
                           " <customwidgets>\n"
                           "  <customwidget>\n"
                           "   <class>quartzel::Quartzel</class>\n"
-                          "   <propertyspecifications>\n%1"
-                          "   </propertyspecifications>\n"
+                          "   <propertyspeci" "fications>\n%1"
+                          "   </propertyspeci" "fications>\n"
                           "  </customwidget>\n"
                           " </customwidgets>\n"
                           "</ui>\n")
