@@ -7,14 +7,6 @@
 #   cmake --build <build> && cmake --install <build> --prefix /usr   # or DESTDIR=...
 #   cd <build> && cpack -G DEB                                       # belvane_<ver>_<arch>.deb
 
-# The program finds its library beside it in an installed tree ($ORIGIN/../lib...), so a
-# tree unpacked anywhere (a DESTDIR stage, a relocated prefix) runs as it is.
-if(TARGET Belvane)
-  file(RELATIVE_PATH _belvane_bin_to_lib
-    ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR})
-  set_target_properties(Belvane PROPERTIES INSTALL_RPATH "$ORIGIN/${_belvane_bin_to_lib}")
-endif()
-
 # One package holds everything: the program, the control library, its headers and CMake
 # package, and the Designer plugin. The Designer plugin goes into Qt's own plugin folder,
 # an absolute path, which the Debian generator stages like any other.

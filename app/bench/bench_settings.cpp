@@ -1,8 +1,8 @@
 // Start-up and "Save Settings" cost of the settings store: the nineteen keys read from
 // and written to a real store file in a temporary folder. Run:
 //   <build>/app/bench/bench_settings
-#include "alarmsettings.h"
-#include "programsettings.h"
+#include "settings/alarmsettings.h"
+#include "settings/settingsstore.h"
 #include "settingstestsupport.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // Any byte string is a possible Belvane.ini. Reading it must stay inside the buffer
 // (libFuzzer hands over an exactly sized copy, so the address sanitizer sees any
 // overrun) and give a record whose settings are well formed.
-#include "legacysettings.h"
+#include "settings/legacysettingsfile.h"
 
 #include <cstddef>
 #include <cstdint>

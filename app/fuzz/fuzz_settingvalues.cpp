@@ -1,6 +1,6 @@
 // Stored values are texts a user can edit. Whatever they hold, the conversions must end
 // without a crash, and what they accept must survive being written and read again.
-#include "settingsvalues.h"
+#include "settings/storetext.h"
 
 #include <QString>
 #include <QVariant>

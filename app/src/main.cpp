@@ -1,10 +1,12 @@
-#include "frmmain.h"
-#include "messageboxes.h"
-#include "programfolder.h"
-#include "qtmessageboxes.h"
-#include "qttrayhost.h"
-#include "trayicon.h"
-#include "versioninfo.h"
+#include "common/messageboxes.h"
+#include "common/programfolder.h"
+#include "common/versioninfo.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
+#include "tray/qttrayhost.h"
+#include "tray/trayicon.h"
+#include "windows/frmmain.h"
+#include "windows/qtmessageboxes.h"
 
 #include <QApplication>
 
@@ -24,19 +26,20 @@ int main(int argc, char *argv[])
 
     belvane::QtMessageBoxes boxes;
     belvane::setMessageBoxes(&boxes);
-    belvane::QtTrayHost tray;
-    belvane::setTrayHost(&tray);
 
     int result = 1;
     try {
-        belvane::frmMain window;
+        belvane::ProgramSettings settings;
+        belvane::QtTrayHost trayHost;
+        belvane::TrayIcon tray(&trayHost);
+        belvane::SoundPlayer player;
+        belvane::frmMain window(settings, tray, player);
         window.load();
         result = QApplication::exec();
     } catch (const std::exception &e) {
         boxes.critical(belvane::applicationTitle(), QString::fromLocal8Bit(e.what()));
     }
 
-    belvane::setTrayHost(nullptr);
     belvane::setMessageBoxes(nullptr);
     return result;
 }

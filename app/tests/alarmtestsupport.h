@@ -3,11 +3,11 @@
 // Test doubles and guards for the alarm's tests: sound, alarm window and tray behind
 // their seams, the settings record, the program folder and the clock.
 
-#include "alarmmodule.h"
-#include "alarmsettings.h"
-#include "programfolder.h"
-#include "soundoutput.h"
-#include "trayicon.h"
+#include "alarm/alarmmodule.h"
+#include "settings/alarmsettings.h"
+#include "common/programfolder.h"
+#include "sound/soundoutput.h"
+#include "tray/trayicon.h"
 
 #include <quartzel/clock.h>
 

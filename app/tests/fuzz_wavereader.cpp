@@ -1,7 +1,7 @@
 // Wave files come from anywhere the user points: reading one must never crash, hang or
 // read out of bounds, whatever its bytes.
 
-#include "wavefile.h"
+#include "sound/wavefile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,9 +4,9 @@
 // changes process-wide state (store location, program folder, message boxes) is undone
 // by a destructor, so a failing test cannot leak into the next.
 
-#include "alarmsettings.h"
-#include "messageboxes.h"
-#include "programfolder.h"
+#include "settings/alarmsettings.h"
+#include "common/messageboxes.h"
+#include "common/programfolder.h"
 
 #include <QByteArray>
 #include <QDir>

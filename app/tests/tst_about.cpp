@@ -1,5 +1,5 @@
-#include "frmabout.h"
-#include "versioninfo.h"
+#include "windows/frmabout.h"
+#include "common/versioninfo.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // and sounds recorded.
 
 #include "alarmtestsupport.h"
-#include "frmdisplayalarmmessage.h"
-#include "messageexpansion.h"
+#include "windows/frmdisplayalarmmessage.h"
+#include "alarm/messageexpansion.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,14 +5,14 @@
 // the user's settings must survive, and what happened must be plain: which file was
 // played, whether it was heard, which message the user got.
 
-#include "alarmmodule.h"
-#include "alarmsettings.h"
+#include "alarm/alarmmodule.h"
+#include "settings/alarmsettings.h"
 #include "alarmtestsupport.h"
-#include "frmdisplayalarmmessage.h"
-#include "programsettings.h"
-#include "pulseaudiooutput.h"
+#include "windows/frmdisplayalarmmessage.h"
+#include "settings/settingsstore.h"
+#include "sound/pulseaudiooutput.h"
 #include "settingstestsupport.h"
-#include "soundoutput.h"
+#include "sound/soundoutput.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/enums.h>

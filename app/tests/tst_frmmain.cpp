@@ -1,10 +1,10 @@
-#include "alarmmodule.h"
-#include "alarmsettings.h"
-#include "frmmain.h"
-#include "frmsystraymenu.h"
-#include "programsettings.h"
+#include "alarm/alarmmodule.h"
+#include "settings/alarmsettings.h"
+#include "windows/frmmain.h"
+#include "tray/frmsystraymenu.h"
+#include "settings/settingsstore.h"
 #include "settingstestsupport.h"
-#include "trayicon.h"
+#include "tray/trayicon.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/quartzel.h>

@@ -1,8 +1,8 @@
-#include "helpcommands.h"
-#include "helprequest.h"
-#include "helpviewer.h"
-#include "frmsettings.h"
-#include "programfolder.h"
+#include "help/helpcommands.h"
+#include "help/helprequest.h"
+#include "help/helpviewer.h"
+#include "windows/frmsettings.h"
+#include "common/programfolder.h"
 
 #include <QDir>
 #include <QFile>

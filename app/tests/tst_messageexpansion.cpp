@@ -1,8 +1,8 @@
 // The alarm message's placeholders, the two time patterns and the two date names.
 
-#include "alarmsettings.h"
+#include "settings/alarmsettings.h"
 #include "alarmtestsupport.h"
-#include "messageexpansion.h"
+#include "alarm/messageexpansion.h"
 
 #include <QLocale>
 #include <QTest>

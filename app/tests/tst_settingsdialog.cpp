@@ -1,9 +1,9 @@
-#include "alarmsettings.h"
-#include "frmsettings.h"
-#include "programfolder.h"
-#include "settingsdialogstate.h"
-#include "soundfilechooser.h"
-#include "soundoutput.h"
+#include "settings/alarmsettings.h"
+#include "windows/frmsettings.h"
+#include "common/programfolder.h"
+#include "settings/pendingsettings.h"
+#include "windows/soundfilechooser.h"
+#include "sound/soundoutput.h"
 
 #include <QApplication>
 #include <QCheckBox>

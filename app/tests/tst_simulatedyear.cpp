@@ -11,13 +11,13 @@
 // timer fire about every 19 s instead, which keeps the year well under a minute. Set
 // BELVANE_YEAR_EVERY_TICK=1 to run all 63 million ticks instead (several minutes).
 
-#include "alarmmodule.h"
-#include "alarmsettings.h"
+#include "alarm/alarmmodule.h"
+#include "settings/alarmsettings.h"
 #include "alarmtestsupport.h"
-#include "clocksettings.h"
-#include "programsettings.h"
+#include "settings/displayformats.h"
+#include "settings/settingsstore.h"
 #include "settingstestsupport.h"
-#include "soundoutput.h"
+#include "sound/soundoutput.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/enums.h>

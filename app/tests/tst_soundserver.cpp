@@ -2,9 +2,9 @@
 // the program plays; the sink's monitor is recorded and the recording checked for
 // loudness and pitch. Also what happens when no sound server is there.
 
-#include "alarmmodule.h"
-#include "pulseaudiooutput.h"
-#include "soundoutput.h"
+#include "alarm/alarmmodule.h"
+#include "sound/pulseaudiooutput.h"
+#include "sound/soundoutput.h"
 
 #include <QDir>
 #include <QElapsedTimer>

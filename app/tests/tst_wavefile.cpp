@@ -1,6 +1,6 @@
 // Reading wave files: what opens, what does not, and the shipped bell sound.
 
-#include "wavefile.h"
+#include "sound/wavefile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

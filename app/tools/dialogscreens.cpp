@@ -1,9 +1,9 @@
 // Saves pictures of the settings dialog's five pages and of the about box, for looking
 // at the layout with the fonts of the machine it runs on:
 //   belvane_dialogscreens <output folder>
-#include "alarmsettings.h"
-#include "frmabout.h"
-#include "frmsettings.h"
+#include "settings/alarmsettings.h"
+#include "windows/frmabout.h"
+#include "windows/frmsettings.h"
 
 #include <QApplication>
 #include <QDir>

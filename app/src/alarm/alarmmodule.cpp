@@ -1,0 +1,160 @@
+#include "alarm/alarmmodule.h"
+
+#include "common/programfolder.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
+#include "sound/wavefile.h"
+
+#include <quartzel/clock.h>
+
+#include <QDir>
+
+namespace belvane {
+
+namespace {
+QTime wholeSeconds(const QTime &t)
+{
+    return QTime(t.hour(), t.minute(), t.second());
+}
+} // namespace
+
+quartzel::Flag dayFlag(const AlarmSettings &s, int day)
+{
+    switch (day) {
+    case 1: return s.AlarmSunday;
+    case 2: return s.AlarmMonday;
+    case 3: return s.AlarmTuesday;
+    case 4: return s.AlarmWednesday;
+    case 5: return s.AlarmThursday;
+    case 6: return s.AlarmFriday;
+    case 7: return s.AlarmSaturday;
+    default: return quartzel::FlagFalse;
+    }
+}
+
+int dayOfWeek(const QDate &date)
+{
+    // QDate counts Monday 1 .. Sunday 7.
+    return date.dayOfWeek() % 7 + 1;
+}
+
+QString alarmSoundToPlay(const QString &configured)
+{
+    if (isPlayableWaveFile(configured))
+        return configured;
+    return QDir(programFolder()).filePath(QString::fromLatin1(DefaultAlarmSoundFile));
+}
+
+quartzel::Flag AlarmIsArmed(const AlarmSettings &record)
+{
+    if (record.AlarmEnabled != quartzel::FlagTrue)
+        return quartzel::FlagFalse;
+    for (int day = 1; day <= 7; ++day)
+        if (dayFlag(record, day) != quartzel::FlagFalse)
+            return quartzel::FlagTrue;
+    return quartzel::FlagFalse;
+}
+
+AlarmModule::AlarmModule(ProgramSettings &settings, SoundPlayer &player, QObject *parent)
+    : QObject(parent), m_settings(settings), m_player(player)
+{
+    connect(&m_player, &SoundPlayer::finished, this, &AlarmModule::soundEnded);
+}
+
+void AlarmModule::PlayWaveFile(qint16 count, const QString &path)
+{
+    m_player.play(path, count);
+}
+
+bool AlarmModule::isAlarmInProgress() const
+{
+    return m_phase != Phase::Idle || (m_window && m_window->isLoaded());
+}
+
+void AlarmModule::SoundAlarm(qint16 count, const QString &path)
+{
+    m_wentOffAt = quartzel::currentDateTime();
+    emit alarmWentOff(m_wentOffAt);
+    if (m_settings.Settings().AlarmSilent != quartzel::FlagFalse) {
+        openWindow();
+        return;
+    }
+    m_count = count;
+    m_path = path;
+    m_phase = Phase::WaitingForSound;
+    // A chime still playing has its end; the alarm follows it.
+    if (!m_player.isPlaying())
+        startAlarmSound();
+}
+
+void AlarmModule::startAlarmSound()
+{
+    m_phase = Phase::Playing;
+    m_player.play(m_path, m_count, &alarmSoundToPlay);
+}
+
+void AlarmModule::soundEnded()
+{
+    switch (m_phase) {
+    case Phase::Idle:
+        break;
+    case Phase::WaitingForSound:
+        startAlarmSound();
+        break;
+    case Phase::Playing:
+        openWindow();
+        break;
+    }
+}
+
+void AlarmModule::stopAlarmSound()
+{
+    if (m_phase == Phase::WaitingForSound)
+        openWindow();
+    else if (m_phase == Phase::Playing)
+        m_player.stop();
+}
+
+void AlarmModule::openWindow()
+{
+    m_phase = Phase::Idle;
+    const QDateTime wentOffAt = m_wentOffAt;
+    m_wentOffAt = QDateTime();
+    if (m_window)
+        m_window->showAlarm(wentOffAt);
+}
+
+void AlarmModule::answerAlarmTriggered()
+{
+    // The clock raises the event on every tick of the alarm's second: one alarm at a time.
+    if (isAlarmInProgress())
+        return;
+    const QDateTime now = quartzel::currentDateTime();
+    // When the clocks go back, the hour before the change comes twice and the clock
+    // raises the alarm in both. The user set one alarm for that day, so the second one,
+    // the same second of the same date at another distance from UTC, goes unanswered.
+    // A clock set back by hand keeps its distance from UTC and rings again.
+    const QTime second = wholeSeconds(now.time());
+    if (m_lastDate == now.date() && m_lastTime == second
+        && m_lastOffsetFromUtc != now.offsetFromUtc())
+        return;
+    const AlarmSettings &s = m_settings.Settings();
+    if (dayFlag(s, dayOfWeek(now.date())) == quartzel::FlagTrue) {
+        m_lastDate = now.date();
+        m_lastTime = second;
+        m_lastOffsetFromUtc = now.offsetFromUtc();
+        SoundAlarm(s.AlarmRepeat, s.AlarmSound);
+    }
+}
+
+void AlarmModule::answerHour()
+{
+    PlayWaveFile(1, m_settings.Settings().HourSound);
+}
+
+void AlarmModule::answerHalfHour()
+{
+    PlayWaveFile(1, m_settings.Settings().HalfHourSound);
+}
+
+} // namespace belvane

@@ -1,0 +1,69 @@
+#include "alarm/alarmreminder.h"
+
+#include "tray/trayicon.h"
+
+namespace belvane {
+
+namespace {
+// 120 half-second ticks make the minute after which an unanswered alarm reminds.
+constexpr qint16 TicksPerReminder = 120;
+constexpr int SleepMinutes = 5;
+} // namespace
+
+void AlarmReminder::load()
+{
+    m_sleeping = quartzel::FlagFalse;
+    m_wakeAt = QDateTime();
+    m_blinkCounter = 1;
+    m_picture = 1;
+    m_status = Status::Activated;
+}
+
+QString AlarmReminder::statusText() const
+{
+    switch (m_status) {
+    case Status::Activated: return QStringLiteral("Alarm Activated");
+    case Status::Sleeping: return QStringLiteral("Sleeping for 5 minutes");
+    case Status::Ignored: return QStringLiteral("Alarm Ignored");
+    }
+    return {};
+}
+
+AlarmReminder::Step AlarmReminder::Timer1Tick(const QDateTime &now)
+{
+    if (m_sleeping != quartzel::FlagTrue)
+        return {};
+    m_status = Status::Sleeping;
+    if (!m_wakeAt.isValid() || now < m_wakeAt)
+        return {};
+    m_status = Status::Activated;
+    m_sleeping = quartzel::FlagFalse;
+    m_wakeAt = QDateTime();
+    m_blinkCounter = 1;
+    return {true, true, TipAlarmActivated};
+}
+
+AlarmReminder::Step AlarmReminder::Timer2Tick()
+{
+    if (m_sleeping == quartzel::FlagTrue)
+        m_blinkCounter = 1;
+    m_picture = m_blinkCounter % 2 == 0 ? 1 : 2;
+    m_blinkCounter += 1;
+    if (m_blinkCounter <= TicksPerReminder)
+        return {};
+    m_blinkCounter = 1;
+    if (m_sleeping != quartzel::FlagFalse)
+        return {};
+    m_status = Status::Ignored;
+    return {true, true, TipAlarmIgnored};
+}
+
+const char *AlarmReminder::SleepCommandClick(const QDateTime &now)
+{
+    const QTime minute(now.time().hour(), now.time().minute());
+    m_wakeAt = QDateTime(now.date(), minute, now.timeSpec()).addSecs(SleepMinutes * 60);
+    m_sleeping = quartzel::FlagTrue;
+    return TipSleepActivated;
+}
+
+} // namespace belvane

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <quartzel/types.h>
+
+#include <QString>
+
+#include <array>
+
+namespace belvane {
+
+// Every user setting of the program. The program's one instance lives in
+// ProgramSettings.
+// Field names, order and defaults are the program's contract with the settings store
+// and with the settings dialog's working copy.
+struct AlarmSettings
+{
+    quartzel::Flag AlarmEnabled = quartzel::FlagTrue;
+    quartzel::Flag AlarmSilent = quartzel::FlagFalse;
+    quartzel::Flag AlarmSunday = quartzel::FlagFalse;
+    quartzel::Flag AlarmMonday = quartzel::FlagTrue;
+    quartzel::Flag AlarmTuesday = quartzel::FlagTrue;
+    quartzel::Flag AlarmWednesday = quartzel::FlagTrue;
+    quartzel::Flag AlarmThursday = quartzel::FlagTrue;
+    quartzel::Flag AlarmFriday = quartzel::FlagTrue;
+    quartzel::Flag AlarmSaturday = quartzel::FlagFalse;
+    // Full path of the alarm's wave file. Its default depends on where the program
+    // lives, so a value-initialised record leaves it empty: take defaultAlarmSettings().
+    QString AlarmSound;
+    qint16 AlarmRepeat = 1;
+    qint16 AlarmHour = 8;
+    qint16 AlarmMinute = 0;
+    qint16 AlarmSecond = 0;
+    QString TimeFormat = QStringLiteral("hh:mm:ss AM/PM");
+    QString DateFormat = QStringLiteral("Long Date");
+    QString AlarmMessage = QStringLiteral("Good morning %N is %T");
+    QString HourSound;
+    QString HalfHourSound;
+
+    friend bool operator==(const AlarmSettings &, const AlarmSettings &) = default;
+};
+
+// The record with every default, AlarmSound included (programFolder() + "Bells.wav").
+AlarmSettings defaultAlarmSettings();
+
+// Fills DayNames and MonthNames; LoadSettings does it on every load.
+void buildNameTables();
+
+// Indexed 1 = Sunday .. 7 = Saturday, the day numbering used throughout the program;
+// element 0 is unused and empty.
+extern std::array<QString, 8> DayNames;
+// Indexed 1 = January .. 12 = December; element 0 is unused and empty.
+extern std::array<QString, 13> MonthNames;
+
+} // namespace belvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <atomic>
+
+namespace belvane {
+
+// Where the program's sounds go. The product plays through the desktop sound server
+// (PulseAudioOutput); tests install a recorder. playFile plays the wave file once and
+// returns when the sound has ended or stop has become true: true if it was heard to the
+// end, false if it could not be played (missing or unreadable file, no sound server,
+// playback broke off, stopped).
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+    virtual bool playFile(const QString &path, const std::atomic<bool> &stop) = 0;
+    // Whether plays may run on the sound thread. A test double that moves the test's
+    // manual clock says no; its plays then run on the thread that asked for them.
+    virtual bool playsOnSoundThread() const { return true; }
+};
+
+// The installed output, or the sound server's when none is installed.
+SoundOutput *soundOutput();
+// The caller keeps ownership; pass nullptr to go back to the sound server.
+void setSoundOutput(SoundOutput *output);
+
+// RAII: installs an output for the lifetime of the guard.
+class ScopedSoundOutput
+{
+public:
+    explicit ScopedSoundOutput(SoundOutput *output) { setSoundOutput(output); }
+    ~ScopedSoundOutput() { setSoundOutput(nullptr); }
+    ScopedSoundOutput(const ScopedSoundOutput &) = delete;
+    ScopedSoundOutput &operator=(const ScopedSoundOutput &) = delete;
+};
+
+} // namespace belvane

@@ -1,0 +1,71 @@
+#include "sound/soundplayer.h"
+
+#include "sound/soundoutput.h"
+
+#include <QThread>
+
+namespace belvane {
+
+namespace {
+void playSequence(const QString &path, int count, const SoundPlayer::Resolve &resolve,
+                  const std::atomic<bool> &stop)
+{
+    if (count <= 0 || stop)
+        return;
+    const QString file = resolve ? resolve(path) : path;
+    SoundOutput *output = soundOutput();
+    for (int i = 0; i < count && !stop; ++i)
+        output->playFile(file, stop);
+}
+} // namespace
+
+SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
+
+SoundPlayer::~SoundPlayer()
+{
+    if (m_thread) {
+        *m_stop = true;
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+bool SoundPlayer::play(const QString &path, int count, Resolve resolve)
+{
+    if (m_playing)
+        return false;
+    m_playing = true;
+    m_stop = std::make_shared<std::atomic<bool>>(false);
+    if (!soundOutput()->playsOnSoundThread()) {
+        playSequence(path, count, resolve, *m_stop);
+        QMetaObject::invokeMethod(this, &SoundPlayer::sequenceEnded, Qt::QueuedConnection);
+        return true;
+    }
+    // The thread holds its own share of the stop flag: a player destroyed first still
+    // leaves it something valid to read.
+    m_thread = QThread::create([path, count, resolve = std::move(resolve), stop = m_stop] {
+        playSequence(path, count, resolve, *stop);
+    });
+    connect(m_thread, &QThread::finished, this, &SoundPlayer::sequenceEnded);
+    m_thread->start();
+    return true;
+}
+
+void SoundPlayer::stop()
+{
+    if (m_playing && m_stop)
+        *m_stop = true;
+}
+
+void SoundPlayer::sequenceEnded()
+{
+    if (m_thread) {
+        m_thread->wait();
+        delete m_thread;
+        m_thread = nullptr;
+    }
+    m_playing = false;
+    emit finished();
+}
+
+} // namespace belvane

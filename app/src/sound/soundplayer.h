@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace belvane {
+
+// Plays the program's sounds off the user-interface thread, one sound at a time: a wave
+// file a number of times in a row, through soundOutput(). The thread that asks goes on at
+// once (the clock keeps ticking and painting, clicks are answered) and hears of the end
+// through finished().
+//
+// The no-stop rule: while a sound plays, a request for another is refused and counts as
+// done. stop() ends the sound at once.
+class SoundPlayer final : public QObject
+{
+    Q_OBJECT
+public:
+    // Picks the file to play, on the sound thread, from the one asked for; the alarm uses
+    // it to fall back to the bell without touching the file system on the caller's
+    // thread.
+    using Resolve = std::function<QString(const QString &)>;
+
+    explicit SoundPlayer(QObject *parent = nullptr);
+    // Stops a sound still playing and waits for the sound thread.
+    ~SoundPlayer() override;
+
+    // Starts playing path count times (count read once; 0 or less plays nothing but
+    // still finishes). Returns false, and plays nothing, while another sound plays.
+    bool play(const QString &path, int count, Resolve resolve = {});
+    // Ends the sound now; finished() follows as for a sound that ended by itself.
+    void stop();
+    // From play() until finished() is emitted.
+    bool isPlaying() const { return m_playing; }
+
+signals:
+    // The sound asked for by the last accepted play() has ended (or was stopped).
+    void finished();
+
+private:
+    void sequenceEnded();
+
+    bool m_playing = false;
+    std::shared_ptr<std::atomic<bool>> m_stop;
+    QThread *m_thread = nullptr;
+};
+
+} // namespace belvane

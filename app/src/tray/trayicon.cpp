@@ -1,0 +1,61 @@
+#include "tray/trayicon.h"
+
+#include <algorithm>
+
+namespace belvane {
+
+void writeTrayTip(std::array<char, TrayTipLength> &field, const QString &text)
+{
+    // The text and its NUL, left-aligned in a space-filled field; whatever does not fit
+    // is cut, the NUL included.
+    field.fill(' ');
+    const QByteArray bytes = text.toLatin1() + '\0';
+    const auto n = std::min<qsizetype>(bytes.size(), TrayTipLength);
+    std::copy_n(bytes.constData(), n, field.begin());
+}
+
+QString trayTipText(const std::array<char, TrayTipLength> &field)
+{
+    const auto end = std::find(field.begin(), field.end(), '\0');
+    return QString::fromLatin1(field.data(), end - field.begin());
+}
+
+void TrayIcon::send(TrayCommand command)
+{
+    if (m_host)
+        m_host->notifyIcon(command, m_data);
+}
+
+void TrayIcon::AddTrayIcon(const QIcon &icon)
+{
+    m_data.uID = TrayIconId;
+    m_data.hIcon = icon;
+    writeTrayTip(m_data.szTip, QString::fromLatin1(TipProgram));
+    send(TrayCommand::Add);
+}
+
+void TrayIcon::SetTrayTip(const QString &text)
+{
+    writeTrayTip(m_data.szTip, text);
+    send(TrayCommand::Modify);
+}
+
+void TrayIcon::SetTrayIcon(const QIcon &icon)
+{
+    m_data.hIcon = icon;
+    send(TrayCommand::Modify);
+}
+
+void TrayIcon::SetTrayIconAndTip(const QIcon &icon, const QString &text)
+{
+    m_data.hIcon = icon;
+    writeTrayTip(m_data.szTip, text);
+    send(TrayCommand::Modify);
+}
+
+void TrayIcon::RemoveTrayIcon()
+{
+    send(TrayCommand::Delete);
+}
+
+} // namespace belvane

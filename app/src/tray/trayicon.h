@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace belvane {
+
+// The notification-area icon: its record (id, picture, tip) and the tips the program
+// shows. The record goes to a TrayHost, the desktop's side of the icon; the clicks come
+// back from the host straight to the tray menu window's TrayWindowProc.
+
+inline constexpr quint32 TrayIconId = 100;
+inline constexpr int TrayTipLength = 64;
+
+// The tips the program sends.
+inline constexpr auto TipProgram = "Belvane";
+inline constexpr auto TipAlarmOn = "Belvane - Alarm On";
+inline constexpr auto TipAlarmOff = "Belvane - Alarm Off";
+inline constexpr auto TipAlarmActivated = "Belvane - Alarm Activated";
+inline constexpr auto TipSleepActivated = "Belvane - Sleep Activated";
+inline constexpr auto TipAlarmIgnored = "Belvane - Alarm Ignored";
+
+// The icon's record. Filled once by AddTrayIcon; afterwards only hIcon and szTip change,
+// and every send carries the whole record.
+struct NotifyIconData
+{
+    quint32 uID = TrayIconId;
+    QIcon hIcon;
+    // Text in an 8-bit code page (Latin-1), then one NUL, then spaces to the end. A text
+    // of 64 characters or more fills the field and carries no NUL.
+    std::array<char, TrayTipLength> szTip{};
+};
+
+// Writes text into a tip field as the record holds it (see szTip).
+void writeTrayTip(std::array<char, TrayTipLength> &field, const QString &text);
+// The text a tip field carries: up to its NUL, or all 64 characters when there is none.
+QString trayTipText(const std::array<char, TrayTipLength> &field);
+
+// What a send asks of the desktop's side.
+enum class TrayCommand { Add, Modify, Delete };
+
+// The clicks on the icon the tray routine answers.
+enum class TrayClick { LeftButton, DoubleClick, RightButton };
+
+// The desktop's side of the icon: receives every send of the record. The product uses a
+// host backed by QSystemTrayIcon; tests record the sends.
+class TrayHost
+{
+public:
+    virtual ~TrayHost() = default;
+    virtual void notifyIcon(TrayCommand command, const NotifyIconData &data) = 0;
+    // Whether a notification area is there to show the icon right now.
+    virtual bool isAvailable() const = 0;
+
+    // Who hears the icon's clicks: the tray menu window's TrayWindowProc.
+    using ClickHandler = std::function<void(TrayClick)>;
+    void setClickHandler(ClickHandler handler) { m_onClick = std::move(handler); }
+    // Hands a click on the icon to the handler.
+    void clicked(TrayClick click) const
+    {
+        if (m_onClick)
+            m_onClick(click);
+    }
+
+private:
+    ClickHandler m_onClick;
+};
+
+// The program's one icon. Without a host, sends go nowhere (like a desktop without a
+// notification area, which the program does not notice).
+class TrayIcon
+{
+public:
+    explicit TrayIcon(TrayHost *host = nullptr) : m_host(host) {}
+
+    void setHost(TrayHost *host) { m_host = host; }
+    TrayHost *host() const { return m_host; }
+    // True when a host is there and reports a notification area.
+    bool available() const { return m_host && m_host->isAvailable(); }
+
+    // Fills the record with the icon and the tip "Belvane" and adds the icon.
+    void AddTrayIcon(const QIcon &icon);
+    // Writes the tip and sends the record (the icon last set goes along).
+    void SetTrayTip(const QString &text);
+    // Writes the icon and sends the record.
+    void SetTrayIcon(const QIcon &icon);
+    // Writes both and sends the record once.
+    void SetTrayIconAndTip(const QIcon &icon, const QString &text);
+    // Removes the icon.
+    void RemoveTrayIcon();
+
+    const NotifyIconData &data() const { return m_data; }
+    QString tip() const { return trayTipText(m_data.szTip); }
+
+private:
+    void send(TrayCommand command);
+
+    TrayHost *m_host = nullptr;
+    NotifyIconData m_data;
+};
+
+} // namespace belvane

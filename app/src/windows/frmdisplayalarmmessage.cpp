@@ -1,0 +1,299 @@
+#include "windows/frmdisplayalarmmessage.h"
+
+#include "settings/displayformats.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
+#include "alarm/messageexpansion.h"
+#include "tray/trayicon.h"
+#include "windows/twips.h"
+#include "windows/x11windowhints.h"
+
+#include <QShowEvent>
+
+#include <quartzel/clock.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace belvane {
+
+namespace {
+
+constexpr int TickMs = 500;
+
+// A bell: the blink pair differs in colour and in the clapper's swing, so it reads as
+// ringing even in a monochrome tray.
+QPixmap drawBell(int size, const QColor &body, qreal swing)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    p.translate(16, 4);
+    p.rotate(swing);
+    QPainterPath bell;
+    bell.moveTo(0, 0);
+    bell.cubicTo(7, 0, 9, 6, 9, 13);
+    bell.lineTo(9, 18);
+    bell.quadTo(9, 21, 13, 22);
+    bell.lineTo(-13, 22);
+    bell.quadTo(-9, 21, -9, 18);
+    bell.lineTo(-9, 13);
+    bell.cubicTo(-9, 6, -7, 0, 0, 0);
+    p.setPen(QPen(QColor(40, 40, 40), 1.5));
+    p.setBrush(body);
+    p.drawPath(bell);
+    p.setBrush(QColor(40, 40, 40));
+    p.drawEllipse(QPointF(0, 25), 3, 3);
+    p.drawEllipse(QPointF(0, -1), 2, 2);
+    return pixmap;
+}
+
+} // namespace
+
+QIcon frmDisplayAlarmMessage::blinkPicture(int number)
+{
+    static const QIcon pictures[2] = {
+        [] {
+            QIcon icon;
+            for (int size : {16, 22, 24, 32, 48, 64})
+                icon.addPixmap(drawBell(size, QColor(255, 200, 0), -15));
+            return icon;
+        }(),
+        [] {
+            QIcon icon;
+            for (int size : {16, 22, 24, 32, 48, 64})
+                icon.addPixmap(drawBell(size, QColor(220, 30, 30), 15));
+            return icon;
+        }(),
+    };
+    return pictures[number == 1 ? 0 : 1];
+}
+
+frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundPlayer &player,
+                                               TrayIcon &tray, QWidget *mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                  | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_settings(settings)
+    , m_player(player)
+    , m_tray(tray)
+    , m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("frmDisplayAlarmMessage"));
+    setWindowTitle(QStringLiteral("Alarm Message"));
+    setWindowIcon(blinkPicture(1));
+    const Twips tw(font());
+    setFixedSize(tw.size(5025, 4035));
+
+    Frame1 = new QGroupBox(QStringLiteral("Message"), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(tw.rect(0, 0, 4965, 2580));
+    MessageLabel = new QLabel(Frame1);
+    MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
+    MessageLabel->setGeometry(tw.rect(240, 315, 4530, 2010));
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setTextFormat(Qt::PlainText);
+    MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    MessageLabel->setToolTip(QStringLiteral("Custom Alarm Message"));
+    Timer1 = new QTimer(Frame1);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer2 = new QTimer(Frame1);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setTimerType(Qt::PreciseTimer);
+
+    Frame2 = new QGroupBox(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(tw.rect(0, 2640, 4950, 1065));
+    AcceptCommand = new QPushButton(QStringLiteral("Ok"), Frame2);
+    AcceptCommand->setObjectName(QStringLiteral("AcceptCommand"));
+    AcceptCommand->setGeometry(tw.rect(420, 360, 1215, 375));
+    AcceptCommand->setToolTip(QStringLiteral("Close This Window"));
+    AcceptCommand->setAutoDefault(false);
+    SleepCommand = new QPushButton(QStringLiteral("Sleep"), Frame2);
+    SleepCommand->setObjectName(QStringLiteral("SleepCommand"));
+    SleepCommand->setGeometry(tw.rect(3150, 315, 1215, 375));
+    SleepCommand->setToolTip(QStringLiteral("Close This Window"));
+    SleepCommand->setAutoDefault(false);
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(tw.rect(0, 3705, 5025, 330));
+    m_statusPanel = new QLabel(QStringLiteral("Alarm status"), StatusBar1);
+    m_timePanel = new QLabel(QStringLiteral("Current time"), StatusBar1);
+    StatusBar1->addWidget(m_statusPanel, 1);
+    StatusBar1->addWidget(m_timePanel, 1);
+
+    connect(Timer1, &QTimer::timeout, this, &frmDisplayAlarmMessage::Timer1Tick);
+    connect(Timer2, &QTimer::timeout, this, &frmDisplayAlarmMessage::Timer2Tick);
+    connect(AcceptCommand, &QPushButton::clicked, this, &frmDisplayAlarmMessage::AcceptCommandClick);
+    connect(SleepCommand, &QPushButton::clicked, this, &frmDisplayAlarmMessage::SleepCommandClick);
+    connect(&m_player, &SoundPlayer::finished, this, [this] { m_ownSound = false; });
+}
+
+frmDisplayAlarmMessage::~frmDisplayAlarmMessage()
+{
+    unload();
+}
+
+QString frmDisplayAlarmMessage::statusText() const
+{
+    return m_statusPanel->text();
+}
+
+QString frmDisplayAlarmMessage::timeText() const
+{
+    return m_timePanel->text();
+}
+
+QString frmDisplayAlarmMessage::ConvertMessage(const QString &ConvertString) const
+{
+    return belvane::ConvertMessage(ConvertString, m_settings.Settings());
+}
+
+void frmDisplayAlarmMessage::bringToFront()
+{
+    raise();
+    activateWindow();
+}
+
+void frmDisplayAlarmMessage::load(const QDateTime &wentOffAt)
+{
+    m_loaded = true;
+    m_reminder.load();
+    const AlarmSettings &s = m_settings.Settings();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Timer1->start(TickMs);
+    m_statusPanel->setText(m_reminder.statusText());
+    m_timePanel->setText(formatTimeSetting(quartzel::currentDateTime().time(), s.TimeFormat));
+    m_tray.SetTrayTip(QString::fromLatin1(TipAlarmActivated));
+    // Opened by an alarm, the message tells the alarm's time, not the time at which its
+    // sound (perhaps several repetitions) ended.
+    MessageLabel->setText(wentOffAt.isValid()
+                              ? expandMessage(s.AlarmMessage, wentOffAt, currentUserName(), s)
+                              : ConvertMessage(s.AlarmMessage));
+    // Both timers in one phase: the thread wakes once for the two of them.
+    Timer2->start(TickMs);
+}
+
+void frmDisplayAlarmMessage::showAlarm(const QDateTime &wentOffAt)
+{
+    if (m_loaded)
+        return;
+    load(wentOffAt);
+    setWindowModality(m_mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
+    show();
+    bringToFront();
+}
+
+void frmDisplayAlarmMessage::unload()
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    Timer1->stop();
+    Timer2->stop();
+    if (m_ownSound)
+        m_player.stop();
+    const QIcon mainIcon = m_mainWindow ? m_mainWindow->windowIcon() : QApplication::windowIcon();
+    m_tray.SetTrayIconAndTip(mainIcon, QString::fromLatin1(TipAlarmOn));
+    m_reminder.load();
+    hide();
+    emit alarmDismissed();
+}
+
+void frmDisplayAlarmMessage::playAlarmAgain()
+{
+    const AlarmSettings &s = m_settings.Settings();
+    if (s.AlarmSilent != quartzel::FlagFalse)
+        return;
+    if (m_player.play(s.AlarmSound, s.AlarmRepeat, &alarmSoundToPlay))
+        m_ownSound = true;
+}
+
+void frmDisplayAlarmMessage::apply(const AlarmReminder::Step &step)
+{
+    m_statusPanel->setText(m_reminder.statusText());
+    if (step.trayTip)
+        m_tray.SetTrayTip(QString::fromLatin1(step.trayTip));
+    if (step.bringToFront)
+        bringToFront();
+    if (step.soundAgain)
+        playAlarmAgain();
+}
+
+void frmDisplayAlarmMessage::Timer1Tick()
+{
+    if (!m_loaded)
+        return;
+    const QDateTime now = quartzel::currentDateTime();
+    m_timePanel->setText(formatTimeSetting(now.time(), m_settings.Settings().TimeFormat));
+    if (m_ownSound)
+        return;
+    const bool wasSleeping = m_reminder.Sleeping() == quartzel::FlagTrue;
+    const AlarmReminder::Step step = m_reminder.Timer1Tick(now);
+    if (wasSleeping && m_reminder.Sleeping() != quartzel::FlagTrue && isModal()) {
+        // Woken, the window no longer blocks the main window.
+        hide();
+        setWindowModality(Qt::NonModal);
+        show();
+    }
+    apply(step);
+}
+
+void frmDisplayAlarmMessage::Timer2Tick()
+{
+    // During the window's own sound the minute has not begun yet: it starts when the
+    // sound has ended.
+    if (!m_loaded || m_ownSound)
+        return;
+    const AlarmReminder::Step step = m_reminder.Timer2Tick();
+    m_tray.SetTrayIcon(blinkPicture(m_reminder.blinkPicture()));
+    apply(step);
+}
+
+void frmDisplayAlarmMessage::SleepCommandClick()
+{
+    if (!m_loaded)
+        return;
+    m_tray.SetTrayTip(QString::fromLatin1(m_reminder.SleepCommandClick(quartzel::currentDateTime())));
+    emit alarmSnoozed();
+}
+
+void frmDisplayAlarmMessage::AcceptCommandClick()
+{
+    unload();
+}
+
+void frmDisplayAlarmMessage::showEvent(QShowEvent *event)
+{
+    // Like the main window: kept out of the taskbar, and neither moved nor maximised.
+    setSkipTaskbar(this);
+    setFixedPlaceHints(this);
+    QDialog::showEvent(event);
+}
+
+void frmDisplayAlarmMessage::closeEvent(QCloseEvent *event)
+{
+    unload();
+    event->accept();
+}
+
+void frmDisplayAlarmMessage::reject()
+{
+    // Esc does not dismiss an alarm; only "Ok" and the close box do.
+}
+
+} // namespace belvane

@@ -1,0 +1,438 @@
+#include "windows/frmmain.h"
+
+#include "alarm/alarmmodule.h"
+#include "common/messageboxes.h"
+#include "help/helpcommands.h"
+#include "settings/displayformats.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
+#include "tray/frmsystraymenu.h"
+#include "tray/trayicon.h"
+#include "windows/frmabout.h"
+#include "windows/frmdisplayalarmmessage.h"
+#include "windows/frmsettings.h"
+#include "windows/twips.h"
+#include "windows/x11windowhints.h"
+
+#include <quartzel/clock.h>
+#include <quartzel/controlerror.h>
+#include <quartzel/propertybag.h>
+#include <quartzel/quartzel.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace belvane {
+
+namespace {
+
+// The main window keeps its design's pixels, 15 twips to the pixel.
+const Twips tw;
+int px(int twips) { return tw.px(twips); }
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return tw.rect(left, top, width, height);
+}
+
+constexpr auto ClockProgId = "QuartzelControl.Quartzel";
+// The property set stored with the window.
+constexpr auto StoredClockProperties = ":/belvane/frmMain.properties";
+
+// The clock judges every value the window hands it; a value it rejects (an alarm hour of
+// 24 from an edited store, say) leaves its property as it was, and the window goes on.
+template<typename F> void handToClock(F &&write)
+{
+    try {
+        write();
+    } catch (const quartzel::ControlError &) {
+    }
+}
+
+} // namespace
+
+frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player, QWidget *parent)
+    : QMainWindow(parent), m_settings(settings), m_tray(tray), m_player(player)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Belvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/belvane/belvane.svg")));
+    // Minimise and close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    buildWindow();
+    buildMenus();
+    createClock();
+
+    m_clockTimer = new QTimer(this);
+    m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
+    m_clockTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_clockTimer, &QTimer::timeout, this, &frmMain::ClockTimerTick);
+
+    m_alarm = new AlarmModule(m_settings, m_player, this);
+    // Answered after the clock's tick has returned: the clock's own once-per-occurrence
+    // rules stay its own, and its timer keeps running while the answer plays a sound.
+    connect(m_clock, &quartzel::Quartzel::AlarmTriggered, m_alarm,
+            &AlarmModule::answerAlarmTriggered, Qt::QueuedConnection);
+    connect(m_clock, &quartzel::Quartzel::Hour, m_alarm, &AlarmModule::answerHour,
+            Qt::QueuedConnection);
+    connect(m_clock, &quartzel::Quartzel::HalfHour, m_alarm, &AlarmModule::answerHalfHour,
+            Qt::QueuedConnection);
+    connect(&m_settings, &ProgramSettings::settingsChanged, this, &frmMain::settingsChanged);
+}
+
+frmMain::~frmMain()
+{
+    if (!m_unloaded && m_loaded)
+        unload();
+    if (m_alarm)
+        m_alarm->setAlarmWindow(nullptr);
+}
+
+QSize frmMain::designClientSize() { return {px(4710), px(1950)}; }
+
+void frmMain::buildWindow()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralArea"));
+    // Everything above the status bar keeps its place; only the bar follows a resize.
+    central->setFixedSize(px(4710), px(1620));
+
+    m_frame1 = new QGroupBox(QStringLiteral("Local Time/Date"), central);
+    m_frame1->setObjectName(QStringLiteral("Frame1"));
+    m_frame1->setGeometry(twipsRect(0, 0, 4695, 855));
+
+    m_localDateLabel = new QLabel(m_frame1);
+    m_localDateLabel->setObjectName(QStringLiteral("LocalDateLabel"));
+    m_localDateLabel->setAlignment(Qt::AlignCenter);
+    m_localDateLabel->setGeometry(twipsRect(1920, 360, 2535, 255));
+    m_localDateLabel->setToolTip(QStringLiteral("Current Date"));
+
+    m_frame2 = new QGroupBox(central);
+    m_frame2->setObjectName(QStringLiteral("Frame2"));
+    m_frame2->setGeometry(twipsRect(0, 840, 4695, 735));
+
+    m_helpMeCommand = new QPushButton(QStringLiteral("Help &Me"), m_frame2);
+    m_helpMeCommand->setObjectName(QStringLiteral("HelpMeCommand"));
+    m_helpMeCommand->setGeometry(twipsRect(360, 240, 1215, 375));
+    m_helpMeCommand->setToolTip(QStringLiteral("Help Me"));
+    connect(m_helpMeCommand, &QPushButton::clicked, this, [] { helpMe(); });
+
+    m_exitCommand = new QPushButton(QStringLiteral("E&xit"), m_frame2);
+    m_exitCommand->setObjectName(QStringLiteral("ExitCommand"));
+    m_exitCommand->setGeometry(twipsRect(3120, 240, 1215, 375));
+    m_exitCommand->setToolTip(QStringLiteral("Exit Program"));
+    connect(m_exitCommand, &QPushButton::clicked, this, &QWidget::close);
+
+    setCentralWidget(central);
+
+    auto *bar = new QStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(px(330));
+    const char *const designTexts[3] = {"Alarm Enabled/Disabled", "Alarm Time",
+                                        "Alarm Silent/Nonsilent"};
+    const int stretch[3] = {4, 4, 4};
+    for (int i = 0; i < 3; ++i) {
+        m_panels[i] = new QLabel(QLatin1String(designTexts[i]), bar);
+        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        m_panels[i]->setAlignment(Qt::AlignCenter);
+        m_panels[i]->setFrameShape(QFrame::Panel);
+        m_panels[i]->setFrameShadow(QFrame::Sunken);
+        // The bar's height is the design's; the panels fit into it rather than stretch it.
+        m_panels[i]->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        bar->addPermanentWidget(m_panels[i], stretch[i]);
+    }
+    setStatusBar(bar);
+}
+
+void frmMain::buildMenus()
+{
+    auto menu = [this](const char *name, const QString &caption) {
+        QMenu *m = menuBar()->addMenu(caption);
+        m->setObjectName(QLatin1String(name));
+        return m;
+    };
+    auto item = [this](QMenu *m, const char *name, const QString &caption, auto &&click) {
+        QAction *a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, click);
+        return a;
+    };
+    auto separator = [](QMenu *m, const char *name) {
+        m->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    QMenu *file = menu("FileMenu", QStringLiteral("&File"));
+    item(file, "Open", QStringLiteral("&Read Settings"), [this] { m_settings.LoadSettings(); });
+    item(file, "Save", QStringLiteral("&Save Settings"), [this] { m_settings.SaveSettings(); });
+    separator(file, "Seperator1");
+    QAction *exit = item(file, "Exit", QStringLiteral("E&xit"), [this] { close(); });
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    QMenu *options = menu("OptionsMenu", QStringLiteral("&Options"));
+    m_alarmEnable = item(options, "AlarmEnable", QStringLiteral("Alarm &Enabled"),
+                         [this] { toggleAlarm(); });
+    separator(options, "Seperator2");
+    item(options, "ProgramSettings", QStringLiteral("&Settings"),
+         [this] { programSettingsCommand(); });
+
+    QMenu *help = menu("HelpMenu", QStringLiteral("&Help"));
+    item(help, "Contents", QStringLiteral("&Contents"), [] { helpContents(); });
+    item(help, "Index", QStringLiteral("&Index"), [] { helpIndex(); });
+    separator(help, "Seperator3");
+    item(help, "About", QStringLiteral("&About Belvane"), [this] { showAbout(); });
+    item(help, "AboutQuartzelControl", QStringLiteral("&About Quartzel Control"),
+         [this] { m_clock->AboutBox(); });
+}
+
+void frmMain::createClock()
+{
+    m_clock = qobject_cast<quartzel::Quartzel *>(
+        quartzel::createControl(QLatin1String(ClockProgId), m_frame1));
+    if (!m_clock)
+        throw std::runtime_error("the clock control QuartzelControl.Quartzel cannot be created");
+    m_clock->setObjectName(QStringLiteral("Quartzel1"));
+    m_clock->setToolTip(QStringLiteral("Current Time"));
+
+    QFile stored{QString::fromLatin1(StoredClockProperties)};
+    quartzel::FilePropertyBag bag;
+    if (stored.open(QIODevice::ReadOnly))
+        bag.parse(stored.readAll());
+    // A read that fails part-way keeps what was read before it; the start-up below
+    // replaces colours, alarm and format anyway.
+    handToClock([&] { m_clock->ReadProperties(bag); });
+    m_clock->move(px(240), px(360));
+}
+
+void frmMain::load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+
+    m_settings.LoadSettings();
+
+    // The read-out takes on the colours of the frame around it.
+    handToClock([&] { m_clock->setBackColor(quartzel::SystemButtonFace); });
+    handToClock([&] { m_clock->setDigitalBackColor(quartzel::SystemButtonFace); });
+    handToClock([&] { m_clock->setAlarmColor(quartzel::SystemButtonText); });
+    handToClock([&] { m_clock->setAMPMColor(quartzel::SystemButtonText); });
+    handToClock([&] { m_clock->setForeColor(quartzel::SystemButtonText); });
+
+    applyAlarmToClock();
+    handToClock([&] { m_clock->setTimeFormat(ClockTimeFormat(m_settings.Settings())); });
+
+    setUpHelp();
+    installHelpKey(QCoreApplication::instance());
+
+    m_clockTimer->setInterval(500);
+
+    m_alarmWindow = new frmDisplayAlarmMessage(m_settings, m_player, m_tray, this);
+    m_alarm->setAlarmWindow(m_alarmWindow);
+    m_systrayMenu = std::make_unique<frmSystrayMenu>(this, m_settings.Settings().AlarmEnabled
+                                                               == quartzel::FlagTrue);
+    if (TrayHost *host = m_tray.host())
+        host->setClickHandler([this](TrayClick click) {
+            if (m_systrayMenu)
+                m_systrayMenu->TrayWindowProc(click);
+        });
+    settingsChanged();
+
+    // Centred on the screen that will show it.
+    setFixedWidth(designClientSize().width());
+    resize(designClientSize().width(),
+           menuBar()->sizeHint().height() + designClientSize().height());
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    if (const QScreen *screen = this->screen()) {
+        QRect r = rect();
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+    show();
+
+    m_tray.AddTrayIcon(windowIcon());
+    m_tray.SetTrayTip(QLatin1String(m_settings.Settings().AlarmEnabled == quartzel::FlagTrue
+                                        ? TipAlarmOn
+                                        : TipAlarmOff));
+
+    raise();
+    activateWindow();
+
+    m_clockTimer->start();
+    // Restarting the clock's own half-second timer in the same breath puts both timers on
+    // one phase, so the thread wakes twice a second for both instead of four times. The
+    // value written is the one the clock holds.
+    handToClock([&] { m_clock->setEnabled(m_clock->Enabled()); });
+    ClockTimerTick();
+}
+
+void frmMain::applyAlarmToClock()
+{
+    const AlarmSettings &s = m_settings.Settings();
+    bool accepted = true;
+    try {
+        m_clock->setAlarmTime(AlarmTimeText(s));
+    } catch (const quartzel::ControlError &) {
+        accepted = false;
+    }
+    // A stored time the clock rejects (an hour of 99 from an edited store) must not ring
+    // at the time the clock held before: its alarm stays off until the time is valid.
+    handToClock([&] {
+        m_clock->setAlarmEnabled(accepted ? s.AlarmEnabled : quartzel::FlagFalse);
+    });
+    m_panels[1]->setText(accepted ? m_clock->AlarmTime() : QStringLiteral("Alarm Time Invalid"));
+}
+
+void frmMain::settingsChanged()
+{
+    const AlarmSettings &s = m_settings.Settings();
+    applyAlarmToClock();
+    m_panels[2]->setText(s.AlarmSilent == quartzel::FlagTrue ? QStringLiteral("Alarm Silent")
+                                                             : QStringLiteral("Alarm Nonsilent"));
+    const bool on = s.AlarmEnabled == quartzel::FlagTrue;
+    m_panels[0]->setText(on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"));
+    setAlarmCaptions(on);
+    // While the alarm window is loaded, the tray tells of the alarm instead.
+    if (!(m_alarmWindow && m_alarmWindow->isLoaded()))
+        m_tray.SetTrayTip(QLatin1String(on ? TipAlarmOn : TipAlarmOff));
+    ClockTimerTick();
+}
+
+void frmMain::ClockTimerTick()
+{
+    const QDate today = quartzel::currentDateTime().date();
+    m_localDateLabel->setText(formatDateSetting(today, m_settings.Settings().DateFormat));
+}
+
+void frmMain::setAlarmCaptions(bool alarmOn)
+{
+    if (m_systrayMenu)
+        m_systrayMenu->AlarmEnabled->setText(alarmOn ? QStringLiteral("&Disable Alarm")
+                                                     : QStringLiteral("&Enable Alarm"));
+    m_alarmEnable->setText(alarmOn ? QStringLiteral("Alarm &Enabled")
+                                   : QStringLiteral("Alarm &Disabled"));
+}
+
+void frmMain::toggleAlarm()
+{
+    m_settings.setAlarmEnabled(m_settings.Settings().AlarmEnabled == quartzel::FlagTrue
+                                   ? quartzel::FlagFalse
+                                   : quartzel::FlagTrue);
+}
+
+void frmMain::programSettingsCommand()
+{
+    showSettings(true);
+}
+
+void frmMain::showSettings(bool applyTimeFormat)
+{
+    if (m_settingsDialog) {
+        m_settingsDialog->raise();
+        m_settingsDialog->activateWindow();
+        return;
+    }
+    auto *dialog = new frmSettings(m_settings, m_player, m_settingsTab, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_settingsDialog = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog, applyTimeFormat](int result) {
+        m_settingsTab = dialog->currentTab();
+        if (result == QDialog::Accepted && applyTimeFormat)
+            handToClock([&] { m_clock->setTimeFormat(ClockTimeFormat(m_settings.Settings())); });
+    });
+    dialog->open();
+}
+
+void frmMain::showAbout()
+{
+    if (m_aboutBox) {
+        m_aboutBox->raise();
+        m_aboutBox->activateWindow();
+        return;
+    }
+    auto *box = new frmAbout(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    m_aboutBox = box;
+    box->open();
+}
+
+void frmMain::restoreFromTray()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    if (!isVisible())
+        show();
+}
+
+bool frmMain::hidesWhenMinimised() const
+{
+    return m_tray.available();
+}
+
+void frmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && hidesWhenMinimised())
+        hide();
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    setSkipTaskbar(this);
+    setFixedPlaceHints(this);
+    QMainWindow::showEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded)
+        unload();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void frmMain::unload()
+{
+    m_unloaded = true;
+    m_clockTimer->stop();
+
+    // The other windows go first: the about box, the alarm window, the help, the
+    // settings dialog.
+    if (m_aboutBox)
+        m_aboutBox->close();
+    if (m_alarmWindow)
+        m_alarmWindow->unload();
+    unloadHelp();
+    if (m_settingsDialog)
+        m_settingsDialog->reject();
+
+    if (m_settings.SettingsChanged() == quartzel::FlagTrue
+        && messageBoxes()->question(QStringLiteral("Settings Changed"),
+                                    QStringLiteral("Save Alarm Settings ?"))) {
+        m_settings.SaveSettings();
+    }
+
+    m_systrayMenu.reset();
+
+    if (m_loaded) {
+        if (TrayHost *host = m_tray.host())
+            host->setClickHandler({});
+        m_tray.RemoveTrayIcon();
+    }
+}
+
+} // namespace belvane

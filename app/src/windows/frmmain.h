@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace quartzel {
+class Quartzel;
+}
+
+namespace belvane {
+
+class AlarmModule;
+class ProgramSettings;
+class SoundPlayer;
+class TrayIcon;
+class frmAbout;
+class frmDisplayAlarmMessage;
+class frmSettings;
+class frmSystrayMenu;
+
+// The program's main window and its start-up object: load() starts the program, closing
+// the window runs the shutdown and ends it. It holds the clock control Quartzel1, the
+// date and a three-panel status bar. The clock, the status bar, the menu captions and the
+// tray tip follow the settings when they change; the half-second ClockTimer keeps the
+// date current.
+//
+// The clock's events are answered after its tick has returned (queued), by the
+// AlarmModule, so the clock keeps ticking and painting while a sound plays and while the
+// alarm window is open. The alarm window, the settings dialog and the about box are
+// modal to this window only: the tray icon and its menu keep working under them.
+//
+// Every child named in the window's design carries its name as objectName (Frame1,
+// Quartzel1, LocalDateLabel, StatusBar1, AlarmEnable, ...), so other windows and tests
+// find them with findChild.
+class frmMain final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
+            QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Start-up: settings, colours and alarm handed to the clock, help, timer, captions,
+    // show, tray icon, foreground, one tick.
+    void load();
+
+    // The half-second refresh of the date; also run once at the end of load().
+    void ClockTimerTick();
+
+    // Switches the settings' AlarmEnabled; SettingsChanged is left alone.
+    void toggleAlarm();
+
+    // The Options menu's settings command: the dialog, then (on Ok) the time format
+    // handed to the clock as well.
+    void programSettingsCommand();
+    // Opens the settings dialog (or brings an open one forward). applyTimeFormat: hand
+    // the time format to the clock after Ok, as the main window's command does and the
+    // tray's does not.
+    void showSettings(bool applyTimeFormat);
+    // Opens the program's about box (or brings an open one forward).
+    void showAbout();
+
+    // Shown, normal state, in front: the tray's way back to the window.
+    void restoreFromTray();
+
+    quartzel::Quartzel *clock() const { return m_clock; }
+    frmSystrayMenu *systrayMenu() const { return m_systrayMenu.get(); }
+    frmDisplayAlarmMessage *alarmWindow() const { return m_alarmWindow; }
+    AlarmModule *alarmModule() const { return m_alarm; }
+    ProgramSettings &programSettings() const { return m_settings; }
+
+    // Client size in device-independent pixels for the design's 4710 x 1950 twips.
+    static QSize designClientSize();
+
+    // Whether the window hides itself when minimised. Only where a tray host runs: a
+    // window hidden into a missing tray could never be shown again.
+    bool hidesWhenMinimised() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildWindow();
+    void buildMenus();
+    void createClock();
+    void settingsChanged();
+    void setAlarmCaptions(bool alarmOn);
+    void applyAlarmToClock();
+    void unload();
+
+    ProgramSettings &m_settings;
+    TrayIcon &m_tray;
+    SoundPlayer &m_player;
+    AlarmModule *m_alarm = nullptr;
+    QGroupBox *m_frame1 = nullptr;
+    quartzel::Quartzel *m_clock = nullptr;
+    QLabel *m_localDateLabel = nullptr;
+    QGroupBox *m_frame2 = nullptr;
+    QPushButton *m_helpMeCommand = nullptr;
+    QPushButton *m_exitCommand = nullptr;
+    QLabel *m_panels[3] = {};
+    QTimer *m_clockTimer = nullptr;
+    QAction *m_alarmEnable = nullptr;
+    // Not a child: a window modal to this one must leave the tray menu working.
+    std::unique_ptr<frmSystrayMenu> m_systrayMenu;
+    frmDisplayAlarmMessage *m_alarmWindow = nullptr;
+    QPointer<frmSettings> m_settingsDialog;
+    QPointer<frmAbout> m_aboutBox;
+    // The page the settings dialog showed last; kept for the run.
+    int m_settingsTab = 0;
+    bool m_loaded = false;
+    bool m_unloaded = false;
+};
+
+} // namespace belvane

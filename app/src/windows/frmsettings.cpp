@@ -1,0 +1,353 @@
+#include "windows/frmsettings.h"
+
+#include "alarm/alarmmodule.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
+#include "settings/alarmsettings.h"
+#include "settings/pendingsettings.h"
+#include "windows/soundfilechooser.h"
+#include "windows/twips.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimeEdit>
+
+namespace belvane {
+
+namespace {
+
+constexpr auto TwelveHourDisplay = "hh:mm:ss AP";
+constexpr auto TwentyFourHourDisplay = "HH:mm:ss";
+
+struct TabText
+{
+    const char *caption;
+    const char *tabTip;
+    const char *pageTip;
+};
+constexpr TabText Tabs[5] = {
+    {"Alarm &Time", "Set alarm time and the days alarm is active", "Alarm Time and Day Settings"},
+    {"Alarm &Sound", "Set sound to play for alarm", "Select and Play Alarm Wave File"},
+    {"Alarm &Message", "Set message to be display when alarm sounds", "Set Alarm Message"},
+    {"&General Options", "General options", "Display Options"},
+    {"&Other Sounds", "Other sounds played by Belvane", "Display Options"},
+};
+
+QString text(const char *s) { return QString::fromUtf8(s); }
+
+template<typename W>
+W *place(W *w, int left, int top, int width, int height, const char *name,
+         const char *tip = nullptr)
+{
+    w->setObjectName(text(name));
+    TwipsLayout::place(w, left, top, width, height);
+    if (tip)
+        w->setToolTip(text(tip));
+    return w;
+}
+
+QPushButton *button(QWidget *parent, const char *caption, int left, int top,
+                    const char *name, const char *tip)
+{
+    auto *b = place(new QPushButton(text(caption), parent), left, top, 1215, 375, name, tip);
+    // No button answers Enter: it would take an unfinished message line as Ok.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QCheckBox *check(QWidget *parent, const char *caption, int left, int top,
+                 int width, int height, const char *name, const char *tip)
+{
+    return place(new QCheckBox(text(caption), parent), left, top, width, height, name, tip);
+}
+
+QLabel *pathLabel(QWidget *parent, int left, int top, int width, int height,
+                  const char *name, const char *tip = nullptr)
+{
+    auto *l = place(new QLabel(parent), left, top, width, height, name, tip);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return l;
+}
+
+} // namespace
+
+frmSettings::frmSettings(ProgramSettings &settings, SoundPlayer &player, int tab,
+                         QWidget *mainWindow)
+    : QDialog(mainWindow,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                  | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_settings(settings)
+    , m_player(player)
+    , m_currentTab(tab)
+{
+    setObjectName(QStringLiteral("frmSettings"));
+    setWindowTitle(QStringLiteral("Alarm Settings"));
+    // Modal to the main window only: the tray and its menu keep working.
+    setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
+    buildWindow();
+    openOnSettings();
+    connectHandlers();
+}
+
+frmSettings::~frmSettings() = default;
+
+void frmSettings::buildWindow()
+{
+    TabStrip1 = place(new QTabWidget(this), 0, 0, 5205, 3840, "TabStrip1",
+                      "Alarm & Program Settings");
+    for (int i = 0; i < 5; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("FrameTab%1").arg(i + 1));
+        page->setToolTip(text(Tabs[i].pageTip));
+        TabStrip1->addTab(page, text(Tabs[i].caption));
+        TabStrip1->setTabToolTip(i, text(Tabs[i].tabTip));
+        FrameTab[i] = page;
+    }
+
+    Frame5 = place(new QFrame(this), 0, 3840, 5200, 975, "Frame5");
+    Frame5->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    AcceptCommand = button(Frame5, "Ok", 360, 360, "AcceptCommand",
+                           "Accept Changes and Close This Window");
+    RejectCommand = button(Frame5, "Cancel", 3600, 360, "RejectCommand",
+                           "Cancel Changes and Close This Window");
+
+    // Page 1: the alarm time and days.
+    QWidget *p = FrameTab[0];
+    DTPicker1 = place(new QTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
+    AlarmCheck = check(p, "Alarm &Enabled", 1890, 420, 1455, 255, "AlarmCheck",
+                       "Alarm is enabled or disabled");
+    SilentCheck = check(p, "Alarm S&ilent", 3480, 420, 1455, 255, "SilentCheck",
+                        "Alarm plays sound");
+    SundayCheck = check(p, "S&unday", 315, 1155, 1275, 330, "SundayCheck", "Alarm active Sundays");
+    MondayCheck = check(p, "Mo&nday", 315, 1575, 1275, 330, "MondayCheck", "Alarm active Mondays");
+    TuesdayCheck = check(p, "Tues&day", 315, 1995, 1200, 255, "TuesdayCheck",
+                         "Alarm active Tuesdays");
+    WednesdayCheck = check(p, "&Wednesday", 1890, 1155, 1200, 255, "WednesdayCheck",
+                           "Alarm active Wednesdays");
+    ThursdayCheck = check(p, "T&hursday", 1890, 1575, 1200, 255, "ThursdayCheck", "Thursdays");
+    FridayCheck = check(p, "&Friday", 1890, 1995, 1200, 255, "FridayCheck", "Alarm active Fridays");
+    SaturdayCheck = check(p, "S&aturday", 3465, 1155, 1095, 255, "SaturdayCheck",
+                          "Alarm active Saturdays");
+
+    // Page 2: the alarm sound.
+    p = FrameTab[1];
+    Frame1 = place(new QGroupBox(QStringLiteral("Alarm Sound"), p), 120, 420, 4770, 1380, "Frame1");
+    AlarmSoundNameLabel = pathLabel(Frame1, 120, 240, 4455, 975, "AlarmSoundNameLabel", "Sound to play");
+    PlayCommand = button(p, "Play", 480, 1995, "PlayCommand", "Listen to sound");
+    BrowseCommand = button(p, "Browse", 3255, 1995, "BrowseCommand", "Browse for wave file");
+
+    // Page 3: the message.
+    p = FrameTab[2];
+    AlarmMessageText = place(new QPlainTextEdit(p), 120, 240, 4650, 2730, "AlarmMessageText",
+                             "Message to display with alarm");
+    AlarmMessageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    AlarmMessageText->setTabChangesFocus(true);
+
+    // Page 4: repeat count, time and date formats.
+    p = FrameTab[3];
+    Frame2 = place(new QGroupBox(QStringLiteral("Alarm Loop"), p), 210, 240, 4530, 855, "Frame2");
+    AlarmRepeatLabel = place(new QLabel(QStringLiteral("1"), Frame2), 240, 360, 495, 255,
+                             "AlarmRepeatLabel", "Number of times to play alarm sound (1-10)");
+    AlarmRepeatLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    AlarmRepeatLabel->setAlignment(Qt::AlignCenter);
+    VScroll1 = place(new QScrollBar(Qt::Horizontal, Frame2), 960, 360, 495, 255, "VScroll1",
+                     "Increase/drease Alarm Loop (1-10)");
+    VScroll1->setRange(MinAlarmRepeat, MaxAlarmRepeat);
+    VScroll1->setSingleStep(1);
+    VScroll1->setPageStep(1);
+    VScroll1->setFocusPolicy(Qt::StrongFocus);
+
+    Frame3 = place(new QGroupBox(QStringLiteral("Time Format"), p), 210, 1260, 1800, 1065, "Frame3");
+    TimeOption1 = place(new QRadioButton(QStringLiteral("12 Hour Time"), Frame3), 120, 240, 1335,
+                        255, "TimeOption1", "12 hour clock display");
+    TimeOption2 = place(new QRadioButton(QStringLiteral("24 Hour Time"), Frame3), 120, 630, 1335,
+                        255, "TimeOption2", "24 hour clock display");
+    Frame4 = place(new QGroupBox(QStringLiteral("Date Format"), p), 2940, 1260, 1800, 1065, "Frame4");
+    DateOption1 = place(new QRadioButton(QStringLiteral("Short Date"), Frame4), 120, 240, 1335, 255,
+                        "DateOption1", "Short date display");
+    DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), 120, 600, 1335, 255,
+                        "DateOption2", "Long date display");
+
+    // Page 5: the chimes.
+    p = FrameTab[4];
+    Frame6 = place(new QGroupBox(QStringLiteral("Hour Sound"), p), 120, 240, 4695, 855, "Frame6");
+    lblHourSound = pathLabel(Frame6, 120, 240, 4455, 495, "lblHourSound");
+    cmdHourPlay = button(p, "Play", 240, 1200, "cmdHourPlay", "Listen to sound");
+    cmdHourBrowse = button(p, "Browse", 3480, 1200, "cmdHourBrowse", "Browse for wave file");
+    Frame7 = place(new QGroupBox(QStringLiteral("Half Hour Sound"), p), 120, 1680, 4695, 855, "Frame7");
+    lblHalfHourSound = pathLabel(Frame7, 120, 240, 4455, 495, "lblHalfHourSound");
+    cmdHalfPlay = button(p, "Play", 240, 2640, "cmdHalfPlay", "Listen to sound");
+    cmdHalfBrowse = button(p, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
+
+    TwipsLayout::apply(this, {5235, 4860});
+    centreDialog(this);
+}
+
+void frmSettings::openOnSettings()
+{
+    if (m_currentTab == 0)
+        m_currentTab = 1;
+    TabStrip1->setCurrentIndex(m_currentTab - 1);
+
+    AlarmSoundNameLabel->setText(m_settings.Settings().AlarmSound);
+    m_pending = pendingCopyOf(m_settings.Settings());
+    // The stored count may lie outside what the spin control can hold; the label shows
+    // the count the dialog will keep.
+    VScroll1->setValue(m_pending.AlarmRepeat);
+    AlarmRepeatLabel->setText(QString::number(m_pending.AlarmRepeat));
+
+    showPendingSettings();
+}
+
+void frmSettings::showPendingSettings()
+{
+    const AlarmSettings &s = m_pending;
+    const bool twelveHour = s.TimeFormat == QLatin1String(TwelveHourTimeFormat);
+    TimeOption1->setChecked(twelveHour);
+    TimeOption2->setChecked(!twelveHour);
+    const bool shortDate = s.DateFormat == QLatin1String(ShortDateFormat);
+    DateOption1->setChecked(shortDate);
+    DateOption2->setChecked(!shortDate);
+
+    AlarmCheck->setChecked(quartzel::isTrue(s.AlarmEnabled));
+    SilentCheck->setChecked(quartzel::isTrue(s.AlarmSilent));
+    SundayCheck->setChecked(quartzel::isTrue(s.AlarmSunday));
+    MondayCheck->setChecked(quartzel::isTrue(s.AlarmMonday));
+    TuesdayCheck->setChecked(quartzel::isTrue(s.AlarmTuesday));
+    WednesdayCheck->setChecked(quartzel::isTrue(s.AlarmWednesday));
+    ThursdayCheck->setChecked(quartzel::isTrue(s.AlarmThursday));
+    FridayCheck->setChecked(quartzel::isTrue(s.AlarmFriday));
+    SaturdayCheck->setChecked(quartzel::isTrue(s.AlarmSaturday));
+
+    DTPicker1->setDisplayFormat(text(twelveHour ? TwelveHourDisplay : TwentyFourHourDisplay));
+    DTPicker1->setTime(pickerTimeOf(s));
+    AlarmMessageText->setPlainText(s.AlarmMessage);
+    lblHourSound->setText(s.HourSound);
+    lblHalfHourSound->setText(s.HalfHourSound);
+}
+
+void frmSettings::connectHandlers()
+{
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &frmSettings::tabSelected);
+    connect(AlarmCheck, &QCheckBox::clicked, this, &frmSettings::alarmCheckClicked);
+    connect(SilentCheck, &QCheckBox::clicked, this,
+            [this](bool ticked) { m_pending.AlarmSilent = quartzel::toFlag(ticked); });
+
+    const std::pair<QCheckBox *, qint16 AlarmSettings::*> days[] = {
+        {SundayCheck, &AlarmSettings::AlarmSunday},       {MondayCheck, &AlarmSettings::AlarmMonday},
+        {TuesdayCheck, &AlarmSettings::AlarmTuesday},     {WednesdayCheck, &AlarmSettings::AlarmWednesday},
+        {ThursdayCheck, &AlarmSettings::AlarmThursday},   {FridayCheck, &AlarmSettings::AlarmFriday},
+        {SaturdayCheck, &AlarmSettings::AlarmSaturday},
+    };
+    for (const auto &day : days) {
+        const auto field = day.second;
+        connect(day.first, &QCheckBox::clicked, this,
+                [this, field](bool ticked) { dayCheckClicked(m_pending.*field, ticked); });
+    }
+
+    connect(AlarmMessageText, &QPlainTextEdit::textChanged, this,
+            [this] { m_pending.AlarmMessage = AlarmMessageText->toPlainText(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, &frmSettings::repeatChanged);
+    connect(TimeOption1, &QRadioButton::clicked, this, [this] { timeOptionClicked(true); });
+    connect(TimeOption2, &QRadioButton::clicked, this, [this] { timeOptionClicked(false); });
+    connect(DateOption1, &QRadioButton::clicked, this, [this] { dateOptionClicked(true); });
+    connect(DateOption2, &QRadioButton::clicked, this, [this] { dateOptionClicked(false); });
+
+    connect(BrowseCommand, &QPushButton::clicked, this,
+            [this] { browseFor(m_pending.AlarmSound, AlarmSoundNameLabel); });
+    connect(cmdHourBrowse, &QPushButton::clicked, this,
+            [this] { browseFor(m_pending.HourSound, lblHourSound); });
+    connect(cmdHalfBrowse, &QPushButton::clicked, this,
+            [this] { browseFor(m_pending.HalfHourSound, lblHalfHourSound); });
+
+    // Played once; refused while another sound of the program plays.
+    const auto play = [this](const QString &path) { m_player.play(path, 1); };
+    connect(PlayCommand, &QPushButton::clicked, this, [this, play] { play(m_pending.AlarmSound); });
+    connect(cmdHourPlay, &QPushButton::clicked, this, [this, play] { play(m_pending.HourSound); });
+    connect(cmdHalfPlay, &QPushButton::clicked, this, [this, play] { play(m_pending.HalfHourSound); });
+
+    connect(AcceptCommand, &QPushButton::clicked, this, &QDialog::accept);
+    connect(RejectCommand, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmSettings::tabSelected(int index)
+{
+    m_currentTab = index + 1;
+}
+
+void frmSettings::alarmCheckClicked(bool ticked)
+{
+    m_pending.AlarmEnabled = quartzel::toFlag(ticked);
+    if (ticked && !quartzel::isTrue(AlarmIsArmed(m_pending))) {
+        // No day is active: an alarm switched on could never go off.
+        m_pending.AlarmEnabled = quartzel::FlagFalse;
+        AlarmCheck->setChecked(false);
+    }
+}
+
+void frmSettings::dayCheckClicked(qint16 &dayFlag, bool ticked)
+{
+    dayFlag = quartzel::toFlag(ticked);
+    if (!ticked && !quartzel::isTrue(AlarmIsArmed(m_pending))) {
+        m_pending.AlarmEnabled = quartzel::FlagFalse;
+        AlarmCheck->setChecked(false);
+    }
+}
+
+void frmSettings::repeatChanged(int value)
+{
+    m_pending.AlarmRepeat = qint16(value);
+    AlarmRepeatLabel->setText(QString::number(value));
+}
+
+void frmSettings::timeOptionClicked(bool twelveHour)
+{
+    TimeOption1->setChecked(twelveHour);
+    TimeOption2->setChecked(!twelveHour);
+    m_pending.TimeFormat = text(twelveHour ? TwelveHourTimeFormat : TwentyFourHourTimeFormat);
+    DTPicker1->setDisplayFormat(text(twelveHour ? TwelveHourDisplay : TwentyFourHourDisplay));
+}
+
+void frmSettings::dateOptionClicked(bool shortDate)
+{
+    DateOption1->setChecked(shortDate);
+    DateOption2->setChecked(!shortDate);
+    m_pending.DateFormat = text(shortDate ? ShortDateFormat : LongDateFormat);
+}
+
+void frmSettings::browseFor(QString &path, QLabel *label)
+{
+    const std::optional<QString> chosen = soundFileChooser()->chooseFile(this, soundFileOpenRequest());
+    if (!chosen || chosen->isEmpty())
+        return;
+    path = *chosen;
+    label->setText(path);
+}
+
+void frmSettings::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        if (result == QDialog::Accepted) {
+            AlarmSettings settings = m_settings.Settings();
+            quartzel::Flag changed = m_settings.SettingsChanged();
+            copyBackSettings(m_pending, DTPicker1->time(), settings, changed);
+            m_settings.setSettingsChanged(changed);
+            m_settings.setSettings(settings);
+        }
+    }
+    QDialog::done(result);
+}
+
+} // namespace belvane

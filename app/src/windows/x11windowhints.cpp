@@ -1,0 +1,124 @@
+#include "windows/x11windowhints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#ifdef BELVANE_HAVE_XCB
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+#endif
+
+namespace belvane {
+
+#ifdef BELVANE_HAVE_XCB
+namespace {
+
+xcb_connection_t *connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+{
+    const auto cookie = xcb_intern_atom(c, 0, quint16(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+} // namespace
+
+void setSkipTaskbar(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    const auto id = xcb_window_t(window->winId());
+    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
+    const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
+                                 internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+
+    // Merge with what is there: Qt keeps its own states in the same property and merges
+    // ours in turn when it maps the window.
+    std::vector<xcb_atom_t> atoms;
+    const auto cookie = xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
+    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
+        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+            const auto *v = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+            atoms.assign(v, v + xcb_get_property_value_length(reply) / 4);
+        }
+        std::free(reply);
+    }
+    for (xcb_atom_t a : wanted) {
+        if (a != XCB_ATOM_NONE && std::find(atoms.begin(), atoms.end(), a) == atoms.end())
+            atoms.push_back(a);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        quint32(atoms.size()), atoms.data());
+
+    // A mapped window changes its state through the window manager.
+    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (screen) {
+        for (xcb_atom_t a : wanted) {
+            xcb_client_message_event_t ev{};
+            ev.response_type = XCB_CLIENT_MESSAGE;
+            ev.format = 32;
+            ev.window = id;
+            ev.type = state;
+            ev.data.data32[0] = 1; // _NET_WM_STATE_ADD
+            ev.data.data32[1] = a;
+            ev.data.data32[3] = 1; // source: an application
+            xcb_send_event(c, 0, screen->root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char *>(&ev));
+        }
+    }
+    xcb_flush(c);
+}
+
+void setFixedPlaceHints(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window)
+        return;
+    enum : quint32 {
+        HintsFunctions = 1,
+        HintsDecorations = 2,
+        FuncResize = 2,
+        FuncMinimize = 8,
+        FuncClose = 32,
+        DecorBorder = 2,
+        DecorResizeH = 4,
+        DecorTitle = 8,
+        DecorMenu = 16,
+        DecorMinimize = 32,
+    };
+    const quint32 hints[5] = {HintsFunctions | HintsDecorations,
+                              FuncResize | FuncMinimize | FuncClose,
+                              DecorBorder | DecorResizeH | DecorTitle | DecorMenu | DecorMinimize,
+                              0, 0};
+    const xcb_atom_t motif = internAtom(c, "_MOTIF_WM_HINTS");
+    if (motif == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), motif, motif,
+                        32, 5, hints);
+    xcb_flush(c);
+}
+
+#else
+
+void setSkipTaskbar(QWidget *) {}
+void setFixedPlaceHints(QWidget *) {}
+
+#endif
+
+} // namespace belvane
