@@ -3,7 +3,9 @@
 #include "common/programfolder.h"
 #include "settings/pendingsettings.h"
 #include "windows/soundfilechooser.h"
+#include "settings/programsettings.h"
 #include "sound/soundoutput.h"
+#include "sound/soundplayer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,26 +31,47 @@ Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
-// Puts the program's globals back as they were, whatever a test did to them.
-class GlobalsGuard
+// What the tests arrange and read: the program's settings, its changed flag and the page
+// the dialog showed last, as the main window keeps them between openings.
+AlarmSettings Settings;
+quartzel::Flag SettingsChanged = FlagFalse;
+qint16 CurrentTab = 0;
+
+// The dialog opened on the settings above, as the main window opens it; closing it brings
+// the settings, the flag and the page back into them.
+class Dialog final : public frmSettings
 {
 public:
-    GlobalsGuard() = default;
-    ~GlobalsGuard()
+    explicit Dialog(QWidget *mainWindow = nullptr)
+        : frmSettings(openedOn(Settings, SettingsChanged), m_player, CurrentTab, mainWindow)
     {
-        Settings = m_settings;
-        SettingsChanged = m_changed;
-        PendingSettings = m_pending;
-        CurrentTab = m_tab;
+        connect(this, &QDialog::finished, this, [this] { takeBack(); });
     }
-    GlobalsGuard(const GlobalsGuard &) = delete;
-    GlobalsGuard &operator=(const GlobalsGuard &) = delete;
+    ~Dialog() override { takeBack(); }
+
+    const AlarmSettings &pending() const { return pendingSettings(); }
 
 private:
-    AlarmSettings m_settings = Settings;
-    quartzel::Flag m_changed = SettingsChanged;
-    AlarmSettings m_pending = PendingSettings;
-    qint16 m_tab = CurrentTab;
+    static ProgramSettings &program()
+    {
+        static ProgramSettings settings;
+        return settings;
+    }
+    static ProgramSettings &openedOn(const AlarmSettings &s, quartzel::Flag changed)
+    {
+        program().setSettings(s);
+        program().setSettingsChanged(changed);
+        return program();
+    }
+    void takeBack()
+    {
+        const ProgramSettings &p = program();
+        Settings = p.Settings();
+        SettingsChanged = p.SettingsChanged();
+        CurrentTab = qint16(currentTab());
+    }
+
+    SoundPlayer m_player;
 };
 
 class AnsweringChooser final : public SoundFileChooser
@@ -72,11 +95,12 @@ private:
 class RecordingOutput final : public SoundOutput
 {
 public:
-    bool playFile(const QString &path) override
+    bool playFile(const QString &path, const std::atomic<bool> &) override
     {
         played.append(path);
         return true;
     }
+    bool playsOnSoundThread() const override { return false; }
     QStringList played;
 };
 
@@ -102,7 +126,7 @@ AlarmSettings noDays(AlarmSettings s)
 //   "repeat:+n"      step the repeat spin n times up (or "-n" down)
 //   "time:hh:mm:ss"  set the time picker
 //   "tab:n"          select page n
-void perform(frmSettings &dialog, const QStringList &actions)
+void perform(Dialog &dialog, const QStringList &actions)
 {
     for (const QString &action : actions) {
         const QString arg = action.section(QLatin1Char(':'), 1);
@@ -134,12 +158,10 @@ class tst_SettingsDialog : public QObject
 private slots:
     void init()
     {
-        m_guard = std::make_unique<GlobalsGuard>();
         Settings = standardSettings();
         SettingsChanged = FlagFalse;
         CurrentTab = 0;
     }
-    void cleanup() { m_guard.reset(); }
 
     void openAndOk_data();
     void openAndOk();
@@ -162,15 +184,14 @@ private slots:
     void play();
     void reopensOnLastPage_data();
     void reopensOnLastPage();
-    void mainWindowDisabledWhileOpen_data();
-    void mainWindowDisabledWhileOpen();
+    void modalToTheMainWindowOnly_data();
+    void modalToTheMainWindowOnly();
     void enterPressesNoButton();
     void captionsFit();
     void accessKeys_data();
     void accessKeys();
 
 private:
-    std::unique_ptr<GlobalsGuard> m_guard;
 };
 
 void tst_SettingsDialog::openAndOk_data()
@@ -252,7 +273,7 @@ void tst_SettingsDialog::openAndOk()
 
     Settings = stored;
     SettingsChanged = changedBefore;
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     QCOMPARE(dialog.AlarmCheck->isChecked(), alarmTicked);
     QCOMPARE(dialog.TimeOption1->isChecked(), twelveHour);
@@ -304,11 +325,11 @@ void tst_SettingsDialog::alarmSwitchFollowsDays()
     QFETCH(bool, alarmTicked);
 
     Settings = stored;
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, actions);
     QCOMPARE(dialog.AlarmCheck->isChecked(), alarmTicked);
-    QCOMPARE(PendingSettings.AlarmEnabled, quartzel::toFlag(alarmTicked));
+    QCOMPARE(dialog.pending().AlarmEnabled, quartzel::toFlag(alarmTicked));
     dialog.AcceptCommand->click();
     QCOMPARE(Settings.AlarmEnabled, quartzel::toFlag(alarmTicked));
 }
@@ -334,7 +355,7 @@ void tst_SettingsDialog::changeAndChangeBack()
     QFETCH(QStringList, actions);
 
     const AlarmSettings before = Settings;
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, actions);
     dialog.AcceptCommand->click();
@@ -383,7 +404,7 @@ void tst_SettingsDialog::okCopiesEachChange()
     QFETCH(QStringList, actions);
     QFETCH(AlarmSettings, accepted);
 
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, actions);
     dialog.AcceptCommand->click();
@@ -412,12 +433,12 @@ void tst_SettingsDialog::closingWithoutOk()
     AnsweringChooser chooser(QStringLiteral("/elsewhere/other.wav"));
     ScopedSoundFileChooser useChooser(&chooser);
 
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, {"SundayCheck", "SilentCheck", "AlarmCheck", "TimeOption2", "DateOption1",
                      "message:changed", "repeat:+9", "time:23:59:59", "BrowseCommand",
                      "cmdHourBrowse", "cmdHalfBrowse"});
-    QCOMPARE(PendingSettings.AlarmSound, QStringLiteral("/elsewhere/other.wav"));
+    QCOMPARE(dialog.pending().AlarmSound, QStringLiteral("/elsewhere/other.wav"));
 
     if (how == QLatin1String("cancel"))
         dialog.RejectCommand->click();
@@ -459,7 +480,7 @@ void tst_SettingsDialog::twelveTwentyFourSwitch()
     Settings.AlarmHour = 13;
     Settings.AlarmMinute = 45;
     Settings.AlarmSecond = 10;
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, options);
     QCOMPARE(dialog.DTPicker1->text(), shownText);
@@ -495,7 +516,7 @@ void tst_SettingsDialog::repeatSpin()
     QFETCH(int, endsAt);
 
     Settings.AlarmRepeat = qint16(stored);
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     QCOMPARE(dialog.VScroll1->value(), opensAt);
     QCOMPARE(dialog.AlarmRepeatLabel->text(), QString::number(opensAt));
@@ -540,7 +561,7 @@ void tst_SettingsDialog::browse()
 
     AnsweringChooser chooser(answer);
     ScopedSoundFileChooser useChooser(&chooser);
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, {button});
     QCOMPARE(chooser.requests.size(), 1);
@@ -599,7 +620,7 @@ void tst_SettingsDialog::play()
     Settings.AlarmRepeat = 3; // Play always plays once
     RecordingOutput output;
     ScopedSoundOutput useOutput(&output);
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, {button});
     QCOMPARE(output.played, QStringList{played});
@@ -622,19 +643,19 @@ void tst_SettingsDialog::reopensOnLastPage()
     QFETCH(QString, closeWith);
 
     {
-        frmSettings first;
+        Dialog first;
         first.show();
         QCOMPARE(first.TabStrip1->currentIndex(), 0); // first opening of the run
         perform(first, {"tab:3", QStringLiteral("tab:%1").arg(page), closeWith});
     }
-    frmSettings second;
+    Dialog second;
     second.show();
     QCOMPARE(second.TabStrip1->currentIndex(), page - 1);
     QVERIFY(second.FrameTab[page - 1]->isVisible());
     QCOMPARE(CurrentTab, qint16(page));
 }
 
-void tst_SettingsDialog::mainWindowDisabledWhileOpen_data()
+void tst_SettingsDialog::modalToTheMainWindowOnly_data()
 {
     QTest::addColumn<bool>("mainVisible");
     QTest::addColumn<QString>("how");
@@ -646,18 +667,42 @@ void tst_SettingsDialog::mainWindowDisabledWhileOpen_data()
     QTest::newRow("dialog destroyed while open") << true << "destroy";
 }
 
-void tst_SettingsDialog::mainWindowDisabledWhileOpen()
+void tst_SettingsDialog::modalToTheMainWindowOnly()
 {
     QFETCH(bool, mainVisible);
     QFETCH(QString, how);
 
-    QWidget mainWindow;
-    mainWindow.setVisible(mainVisible);
+    // The dialog blocks its main window, and nothing else: another window (the tray
+    // menu's) stays usable while it is open.
+    struct BlockWatch final : QObject
     {
-        frmSettings dialog(&mainWindow);
-        dialog.show();
-        QVERIFY(!mainWindow.isEnabled());
+        int blocked = 0;
+        int unblocked = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            blocked += e->type() == QEvent::WindowBlocked;
+            unblocked += e->type() == QEvent::WindowUnblocked;
+            return false;
+        }
+    };
+    QWidget mainWindow;
+    QWidget other;
+    BlockWatch mainWatch;
+    BlockWatch otherWatch;
+    mainWindow.installEventFilter(&mainWatch);
+    other.installEventFilter(&otherWatch);
+    mainWindow.setVisible(mainVisible);
+    other.show();
+    {
+        Dialog dialog(&mainWindow);
+        dialog.open();
+        QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(mainWindow.isEnabled());
         QVERIFY(dialog.isEnabled());
+        if (mainVisible)
+            QCOMPARE(mainWatch.blocked, 1);
+        QCOMPARE(otherWatch.blocked, 0);
         if (how == QLatin1String("ok"))
             dialog.AcceptCommand->click();
         else if (how == QLatin1String("cancel"))
@@ -666,12 +711,14 @@ void tst_SettingsDialog::mainWindowDisabledWhileOpen()
             dialog.close();
     }
     QVERIFY(mainWindow.isEnabled());
+    if (mainVisible)
+        QCOMPARE(mainWatch.unblocked, 1);
     QCOMPARE(mainWindow.isVisible(), mainVisible);
 }
 
 void tst_SettingsDialog::enterPressesNoButton()
 {
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     perform(dialog, {"tab:3"});
     dialog.AlarmMessageText->setFocus();
@@ -679,12 +726,12 @@ void tst_SettingsDialog::enterPressesNoButton()
     QTest::keyClick(dialog.AlarmMessageText, Qt::Key_Return);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.AlarmMessageText->toPlainText(), QStringLiteral("\nGood morning %N is %T"));
-    QCOMPARE(PendingSettings.AlarmMessage, QStringLiteral("\nGood morning %N is %T"));
+    QCOMPARE(dialog.pending().AlarmMessage, QStringLiteral("\nGood morning %N is %T"));
 }
 
 void tst_SettingsDialog::captionsFit()
 {
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     QVERIFY(dialog.TabStrip1->tabBar()->sizeHint().width() <= dialog.TabStrip1->width());
     int checked = 0;
@@ -729,13 +776,13 @@ void tst_SettingsDialog::accessKeys()
     QFETCH(QString, reached);
 
     CurrentTab = qint16(page);
-    frmSettings dialog;
+    Dialog dialog;
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(&dialog, Qt::Key(key), Qt::AltModifier);
     QCOMPARE(dialog.TabStrip1->currentIndex() + 1, pageAfter);
-    QCOMPARE(CurrentTab, qint16(pageAfter));
+    QCOMPARE(dialog.currentTab(), pageAfter);
     // A check box answers its access key by taking the focus and then clicking itself
     // after a short animation; the focus shows that the key reached it.
     if (!reached.isEmpty())

@@ -16,6 +16,26 @@ using namespace belvane::testing;
 
 Q_DECLARE_METATYPE(belvane::AlarmSettings)
 
+namespace {
+// The record and flag the store's routines work on, as the program's settings object
+// holds them.
+AlarmSettings Settings;
+quartzel::Flag SettingsChanged = quartzel::FlagFalse;
+
+void LoadSettings()
+{
+    belvane::LoadSettings(Settings, SettingsChanged);
+}
+bool SaveSettings()
+{
+    return belvane::SaveSettings(Settings, SettingsChanged);
+}
+void ImportLegacySettingsFile(const QString &path)
+{
+    belvane::ImportLegacySettingsFile(path, Settings, SettingsChanged);
+}
+} // namespace
+
 namespace QTest {
 template<>
 char *toString(const AlarmSettings &s)

@@ -8,80 +8,27 @@ using namespace belvane;
 
 namespace {
 
-// Records every send of the record, as the shell would receive it.
+// Records every send of the record, as the desktop's side would receive it.
 struct RecordingHost final : TrayHost
 {
     struct Sent
     {
-        quint32 command;
+        TrayCommand command;
         NotifyIconData data;
     };
     std::vector<Sent> sent;
-    void notifyIcon(quint32 command, const NotifyIconData &data) override
+    void notifyIcon(TrayCommand command, const NotifyIconData &data) override
     {
         sent.push_back({command, data});
     }
     bool isAvailable() const override { return true; }
 };
 
-struct RecordingWindows final : TrayWindows
+QIcon colouredIcon(Qt::GlobalColor colour)
 {
-    QStringList calls;
-    void restoreMainWindow() override { calls << "restore"; }
-    void foregroundMenuWindow() override { calls << "foreground menu"; }
-    void popupTrayMenu() override { calls << "popup"; }
-};
-
-template<class Seam, void (*Set)(Seam *)>
-struct ScopedSeam
-{
-    explicit ScopedSeam(Seam *s) { Set(s); }
-    ~ScopedSeam() { Set(nullptr); }
-    ScopedSeam(const ScopedSeam &) = delete;
-    ScopedSeam &operator=(const ScopedSeam &) = delete;
-};
-using ScopedHost = ScopedSeam<TrayHost, &setTrayHost>;
-using ScopedWindows = ScopedSeam<TrayWindows, &setTrayWindows>;
-
-constexpr WindowHandle MainWindow = 0x1000;
-
-// A window's own procedure: records what reached it and answers with a marker.
-struct OwnProc
-{
-    struct Msg
-    {
-        WindowHandle w;
-        quint32 m;
-        quintptr wp;
-        qintptr lp;
-    };
-    std::vector<Msg> received;
-    WindowProc proc()
-    {
-        return [this](WindowHandle w, quint32 m, quintptr wp, qintptr lp) {
-            received.push_back({w, m, wp, lp});
-            return qint32(4242);
-        };
-    }
-};
-
-// The main window registered with its own procedure and hooked, undone at scope end.
-struct HookedMain
-{
-    explicit HookedMain(OwnProc &own)
-    {
-        setWindowProc(MainWindow, own.proc());
-        HookedWindow = MainWindow;
-        HookMainWindow();
-    }
-    ~HookedMain() { forgetWindow(MainWindow); }
-};
-
-QIcon colouredIcon(Qt::GlobalColor c)
-{
-    QPixmap p(16, 16);
-    p.fill(c);
-    return QIcon(p);
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -89,17 +36,12 @@ QIcon colouredIcon(Qt::GlobalColor c)
 class tst_TrayIcon : public QObject
 {
     Q_OBJECT
-
 private slots:
     void tipField_data();
     void tipField();
     void addFillsTheWholeRecord();
     void everySendCarriesIconAndTip();
-    void notifications_data();
-    void notifications();
-    void otherMessagesGoToThePreviousProcedure_data();
-    void otherMessagesGoToThePreviousProcedure();
-    void unhookRestoresTheWindowsOwnProcedure();
+    void withoutHostNothingIsSent();
 };
 
 void tst_TrayIcon::tipField_data()
@@ -144,20 +86,15 @@ void tst_TrayIcon::tipField()
 void tst_TrayIcon::addFillsTheWholeRecord()
 {
     RecordingHost host;
-    ScopedHost guard(&host);
-    TrayIcon = NotifyIconData{};
+    TrayIcon tray(&host);
 
     const QIcon icon = colouredIcon(Qt::red);
-    AddTrayIcon(MainWindow, icon);
+    tray.AddTrayIcon(icon);
 
     QCOMPARE(host.sent.size(), std::size_t(1));
     const auto &s = host.sent.front();
-    QCOMPARE(s.command, NIM_ADD);
-    QCOMPARE(s.data.cbSize, quint32(88));
-    QCOMPARE(s.data.hWnd, MainWindow);
+    QCOMPARE(s.command, TrayCommand::Add);
     QCOMPARE(s.data.uID, quint32(100));
-    QCOMPARE(s.data.uFlags, quint32(7));
-    QCOMPARE(s.data.uCallbackMessage, quint32(1124));
     QCOMPARE(s.data.hIcon.cacheKey(), icon.cacheKey());
     QCOMPARE(trayTipText(s.data.szTip), QStringLiteral("Belvane"));
 }
@@ -165,31 +102,31 @@ void tst_TrayIcon::addFillsTheWholeRecord()
 void tst_TrayIcon::everySendCarriesIconAndTip()
 {
     RecordingHost host;
-    ScopedHost guard(&host);
+    TrayIcon tray(&host);
     const QIcon first = colouredIcon(Qt::red);
     const QIcon second = colouredIcon(Qt::blue);
-    AddTrayIcon(MainWindow, first);
+    tray.AddTrayIcon(first);
 
-    SetTrayTip(QString::fromLatin1(TipAlarmOn));
-    SetTrayIcon(second);
-    SetTrayTip(QString::fromLatin1(TipAlarmActivated));
-    SetTrayIconAndTip(first, QString::fromLatin1(TipAlarmOn));
-    RemoveTrayIcon();
+    tray.SetTrayTip(QString::fromLatin1(TipAlarmOn));
+    tray.SetTrayIcon(second);
+    tray.SetTrayTip(QString::fromLatin1(TipAlarmActivated));
+    tray.SetTrayIconAndTip(first, QString::fromLatin1(TipAlarmOn));
+    tray.RemoveTrayIcon();
 
     QCOMPARE(host.sent.size(), std::size_t(6));
     struct Expect
     {
-        quint32 command;
+        TrayCommand command;
         qint64 icon;
         const char *tip;
     };
     const Expect expected[] = {
-        {NIM_ADD, first.cacheKey(), TipProgram},
-        {NIM_MODIFY, first.cacheKey(), TipAlarmOn},
-        {NIM_MODIFY, second.cacheKey(), TipAlarmOn},
-        {NIM_MODIFY, second.cacheKey(), TipAlarmActivated},
-        {NIM_MODIFY, first.cacheKey(), TipAlarmOn},
-        {NIM_DELETE, first.cacheKey(), TipAlarmOn},
+        {TrayCommand::Add, first.cacheKey(), TipProgram},
+        {TrayCommand::Modify, first.cacheKey(), TipAlarmOn},
+        {TrayCommand::Modify, second.cacheKey(), TipAlarmOn},
+        {TrayCommand::Modify, second.cacheKey(), TipAlarmActivated},
+        {TrayCommand::Modify, first.cacheKey(), TipAlarmOn},
+        {TrayCommand::Delete, first.cacheKey(), TipAlarmOn},
     };
     for (std::size_t i = 0; i < host.sent.size(); ++i) {
         QCOMPARE(host.sent[i].command, expected[i].command);
@@ -199,85 +136,15 @@ void tst_TrayIcon::everySendCarriesIconAndTip()
     }
 }
 
-void tst_TrayIcon::notifications_data()
+void tst_TrayIcon::withoutHostNothingIsSent()
 {
-    QTest::addColumn<qlonglong>("lParam");
-    QTest::addColumn<QStringList>("calls");
-
-    QTest::newRow("left release restores") << qlonglong(514) << QStringList{"restore"};
-    QTest::newRow("left double-click restores") << qlonglong(515) << QStringList{"restore"};
-    QTest::newRow("right press brings the menu window forward")
-        << qlonglong(516) << QStringList{"foreground menu"};
-    QTest::newRow("right release pops the menu up")
-        << qlonglong(517) << QStringList{"foreground menu", "popup"};
-    QTest::newRow("left press is ignored") << qlonglong(513) << QStringList{};
-    QTest::newRow("mouse move is ignored") << qlonglong(512) << QStringList{};
-    QTest::newRow("middle release is ignored") << qlonglong(520) << QStringList{};
-}
-
-void tst_TrayIcon::notifications()
-{
-    QFETCH(qlonglong, lParam);
-    QFETCH(QStringList, calls);
-
-    RecordingWindows windows;
-    ScopedWindows guard(&windows);
-    OwnProc own;
-    HookedMain hooked(own);
-
-    QCOMPARE(sendWindowMessage(MainWindow, 1124, 100, qintptr(lParam)), 0);
-    QCOMPARE(windows.calls, calls);
-    QVERIFY(own.received.empty());
-}
-
-void tst_TrayIcon::otherMessagesGoToThePreviousProcedure_data()
-{
-    QTest::addColumn<uint>("message");
-    QTest::addColumn<qulonglong>("wParam");
-    QTest::addColumn<qlonglong>("lParam");
-
-    QTest::newRow("wParam 100 with another message number") << 1125u << 100ull << 514ll;
-    QTest::newRow("wParam 100 with WM_USER") << 1024u << 100ull << 514ll;
-    QTest::newRow("callback number for another icon id") << 1124u << 101ull << 514ll;
-    QTest::newRow("callback number with wParam 0") << 1124u << 0ull << 517ll;
-    QTest::newRow("ordinary paint message") << 15u << 0ull << 0ll;
-}
-
-void tst_TrayIcon::otherMessagesGoToThePreviousProcedure()
-{
-    QFETCH(uint, message);
-    QFETCH(qulonglong, wParam);
-    QFETCH(qlonglong, lParam);
-
-    RecordingWindows windows;
-    ScopedWindows guard(&windows);
-    OwnProc own;
-    HookedMain hooked(own);
-
-    QCOMPARE(sendWindowMessage(MainWindow, message, quintptr(wParam), qintptr(lParam)), 4242);
-    QVERIFY(windows.calls.isEmpty());
-    QCOMPARE(own.received.size(), std::size_t(1));
-    QCOMPARE(own.received[0].w, MainWindow);
-    QCOMPARE(own.received[0].m, quint32(message));
-    QCOMPARE(own.received[0].wp, quintptr(wParam));
-    QCOMPARE(own.received[0].lp, qintptr(lParam));
-}
-
-void tst_TrayIcon::unhookRestoresTheWindowsOwnProcedure()
-{
-    RecordingWindows windows;
-    ScopedWindows guard(&windows);
-    OwnProc own;
-    HookedMain hooked(own);
-
-    sendWindowMessage(MainWindow, 1124, 100, 514);
-    QCOMPARE(windows.calls, QStringList{"restore"});
-
-    UnhookMainWindow();
-    QCOMPARE(sendWindowMessage(MainWindow, 1124, 100, 514), 4242);
-    QCOMPARE(windows.calls, QStringList{"restore"});
-    QCOMPARE(own.received.size(), std::size_t(1));
-    QCOMPARE(own.received[0].m, quint32(1124));
+    // A desktop without a notification area: the program goes on as if the icon were
+    // there, and knows it is not.
+    TrayIcon tray;
+    tray.AddTrayIcon(colouredIcon(Qt::red));
+    tray.SetTrayTip(QString::fromLatin1(TipAlarmOff));
+    QVERIFY(!tray.available());
+    QCOMPARE(tray.tip(), QString::fromLatin1(TipAlarmOff));
 }
 
 QTEST_MAIN(tst_TrayIcon)

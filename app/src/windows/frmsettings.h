@@ -25,7 +25,7 @@ class SoundPlayer;
 // settings, made when it opens; Ok copies the differences back and sets SettingsChanged,
 // Cancel, Esc and the close box drop the copy. It is modal to the main window, its
 // parent: the tray keeps working while it is open.
-class frmSettings final : public QDialog
+class frmSettings : public QDialog
 {
     Q_OBJECT
 public:
