@@ -15,8 +15,8 @@ private slots:
     void texts_data();
     void texts();
     void buildVersion();
-    void mainWindowDisabledWhileOpen_data();
-    void mainWindowDisabledWhileOpen();
+    void modalToTheMainWindowOnly_data();
+    void modalToTheMainWindowOnly();
 };
 
 void tst_About::texts_data()
@@ -73,7 +73,7 @@ void tst_About::buildVersion()
     QVERIFY(box.Info->text().contains(QStringLiteral("Copyright ") + v.legalCopyright + QStringLiteral("\n\n")));
 }
 
-void tst_About::mainWindowDisabledWhileOpen_data()
+void tst_About::modalToTheMainWindowOnly_data()
 {
     QTest::addColumn<bool>("mainVisible");
     QTest::addColumn<QString>("how");
@@ -84,18 +84,38 @@ void tst_About::mainWindowDisabledWhileOpen_data()
     QTest::newRow("from the tray, main window hidden") << false << "ok";
 }
 
-void tst_About::mainWindowDisabledWhileOpen()
+void tst_About::modalToTheMainWindowOnly()
 {
     QFETCH(bool, mainVisible);
     QFETCH(QString, how);
 
+    // The box blocks its main window, and nothing else: the tray menu's window stays
+    // usable while it is open.
+    struct BlockWatch final : QObject
+    {
+        int blocked = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            blocked += e->type() == QEvent::WindowBlocked;
+            blocked -= e->type() == QEvent::WindowUnblocked;
+            return false;
+        }
+    };
     QWidget mainWindow;
+    QWidget other;
+    BlockWatch mainWatch;
+    BlockWatch otherWatch;
+    mainWindow.installEventFilter(&mainWatch);
+    other.installEventFilter(&otherWatch);
     mainWindow.setVisible(mainVisible);
+    other.show();
     frmAbout box(&mainWindow);
-    box.show();
+    box.open();
     QVERIFY(box.isVisible());
     QVERIFY(box.isEnabled());
-    QVERIFY(!mainWindow.isEnabled());
+    QCOMPARE(box.windowModality(), Qt::WindowModal);
+    QCOMPARE(mainWatch.blocked, mainVisible ? 1 : 0);
+    QCOMPARE(otherWatch.blocked, 0);
     if (how == QLatin1String("ok"))
         box.Ok->click();
     else if (how == QLatin1String("esc"))
@@ -103,6 +123,8 @@ void tst_About::mainWindowDisabledWhileOpen()
     else
         box.close();
     QVERIFY(!box.isVisible());
+    if (mainVisible)
+        QCOMPARE(mainWatch.blocked, 0);
     QVERIFY(mainWindow.isEnabled());
     QCOMPARE(mainWindow.isVisible(), mainVisible);
 }

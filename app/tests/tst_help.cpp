@@ -3,6 +3,8 @@
 #include "help/helpviewer.h"
 #include "windows/frmsettings.h"
 #include "common/programfolder.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,8 @@ private slots:
     void helpFromModalDialogTakesInput();
 
 private:
+    ProgramSettings m_program;
+    SoundPlayer m_player;
     std::unique_ptr<HelpStateGuard> m_guard;
 };
 
@@ -213,7 +217,7 @@ void tst_Help::f1OpensHelp()
     QWidget *target = nullptr;
     std::unique_ptr<QWidget> window;
     if (inSettingsDialog) {
-        auto *dialog = new frmSettings;
+        auto *dialog = new frmSettings(m_program, m_player);
         window.reset(dialog);
         dialog->TabStrip1->setCurrentIndex(2);
         target = dialog->AlarmMessageText;
@@ -313,7 +317,7 @@ void tst_Help::missingHelpFolderShowsNothing()
 
 void tst_Help::helpFromModalDialogTakesInput()
 {
-    frmSettings dialog;
+    frmSettings dialog(m_program, m_player);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     QCOMPARE(QApplication::activeModalWidget(), &dialog);

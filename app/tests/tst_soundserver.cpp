@@ -5,6 +5,9 @@
 #include "alarm/alarmmodule.h"
 #include "sound/pulseaudiooutput.h"
 #include "sound/soundoutput.h"
+#include "sound/soundplayer.h"
+
+#include <QSignalSpy>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -107,6 +110,33 @@ double statValue(const QString &stat, const QString &label)
 
 } // namespace
 
+// The sound server's output, counting what was heard.
+class CountingServerOutput final : public SoundOutput
+{
+public:
+    bool playFile(const QString &path, const std::atomic<bool> &stop) override
+    {
+        const bool r = m_real.playFile(path, stop);
+        ++plays;
+        heard += r ? 1 : 0;
+        return r;
+    }
+    std::atomic<int> plays{0};
+    std::atomic<int> heard{0};
+
+private:
+    PulseAudioOutput m_real;
+};
+
+// Plays count times through a player and waits for the end (at most timeoutMs).
+bool playAndWait(SoundPlayer &player, const QString &path, int count, int timeoutMs = 30000)
+{
+    QSignalSpy finished(&player, &SoundPlayer::finished);
+    if (!player.play(path, count))
+        return false;
+    return finished.wait(timeoutMs);
+}
+
 class TestSoundServer : public QObject
 {
     Q_OBJECT
@@ -182,18 +212,19 @@ private slots:
 
         QElapsedTimer elapsed;
         elapsed.start();
-        PulseAudioOutput output;
+        CountingServerOutput output;
         ScopedSoundOutput installed(&output);
-        const bool played = playWaveOnce(m_tone);
+        SoundPlayer player;
+        QVERIFY(playAndWait(player, m_tone, 1));
         const qint64 ms = elapsed.elapsed();
         ticker.stop();
         parec.stop(SIGINT);
 
-        qInfo("play of a %.1f s tone returned after %lld ms", ToneSeconds, ms);
-        QVERIFY(played);
-        // Synchronous: it came back after the sound, not when it was handed over.
+        qInfo("play of a %.1f s tone ended after %lld ms", ToneSeconds, ms);
+        QCOMPARE(output.heard.load(), 1);
+        // The end is told after the sound, not when it was handed over.
         QVERIFY2(ms >= qint64(ToneSeconds * 1000) - 200, qPrintable(QString::number(ms)));
-        // Timers kept firing while it played (a 50 ms ticker over ~1.5 s).
+        // The thread that asked went on while it played (a 50 ms ticker over ~1.5 s).
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
 
         // One channel: sox's rough frequency reads interleaved stereo as half the pitch.
@@ -210,24 +241,21 @@ private slots:
         QVERIFY2(seconds >= ToneSeconds - 0.4, qPrintable(*stat));
     }
 
-    // A second play while one runs (from a timer during the first) returns at once.
+    // A second play while one runs is refused at once and plays nothing; the first is
+    // heard to its end.
     void secondPlayRefusedWhileOnePlays()
     {
         ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
-        PulseAudioOutput output;
+        CountingServerOutput output;
         ScopedSoundOutput installed(&output);
+        SoundPlayer player;
         std::optional<bool> nested;
-        qint64 nestedMs = -1;
-        QTimer::singleShot(300, this, [&] {
-            QElapsedTimer t;
-            t.start();
-            nested = playWaveOnce(m_tone);
-            nestedMs = t.elapsed();
-        });
-        QVERIFY(playWaveOnce(m_tone));
+        QTimer::singleShot(300, this, [&] { nested = player.play(m_tone, 1); });
+        QVERIFY(playAndWait(player, m_tone, 1));
         QVERIFY(nested.has_value());
         QVERIFY(!*nested);
-        QVERIFY2(nestedMs < 100, qPrintable(QString::number(nestedMs)));
+        QCOMPARE(output.plays.load(), 1);
+        QCOMPARE(output.heard.load(), 1);
     }
 
     // No sound server: every play fails at once and counts as done; nothing waits for
@@ -243,17 +271,19 @@ private slots:
     {
         QFETCH(QByteArray, server);
         ScopedEnv env("PULSE_SERVER", server);
-        PulseAudioOutput output;
+        CountingServerOutput output;
         ScopedSoundOutput installed(&output);
+        SoundPlayer player;
         QElapsedTimer elapsed;
         elapsed.start();
-        QVERIFY(!playWaveOnce(m_tone));
-        PlayWaveFile(3, m_tone);
+        QVERIFY(playAndWait(player, m_tone, 4));
         const qint64 ms = elapsed.elapsed();
         qInfo("four plays without a server: %lld ms", ms);
+        QCOMPARE(output.plays.load(), 4);
+        QCOMPARE(output.heard.load(), 0);
         // Four plays of a 1.5 s tone would take 6 s; failing takes next to nothing.
         QVERIFY2(ms < qint64(ToneSeconds * 1000), qPrintable(QString::number(ms)));
-        QVERIFY(!isSoundPlaying());
+        QVERIFY(!player.isPlaying());
     }
 
 private:
