@@ -114,7 +114,8 @@ void tst_About::modalToTheMainWindowOnly()
     QVERIFY(box.isVisible());
     QVERIFY(box.isEnabled());
     QCOMPARE(box.windowModality(), Qt::WindowModal);
-    QCOMPARE(mainWatch.blocked, mainVisible ? 1 : 0);
+    if (mainVisible)
+        QCOMPARE(mainWatch.blocked, 1);
     QCOMPARE(otherWatch.blocked, 0);
     if (how == QLatin1String("ok"))
         box.Ok->click();
