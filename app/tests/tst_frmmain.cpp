@@ -2,9 +2,16 @@
 #include "settings/alarmsettings.h"
 #include "windows/frmmain.h"
 #include "tray/frmsystraymenu.h"
+#include "settings/programsettings.h"
 #include "settings/settingsstore.h"
 #include "settingstestsupport.h"
+#include "sound/soundoutput.h"
+#include "sound/soundplayer.h"
 #include "tray/trayicon.h"
+#include "windows/frmdisplayalarmmessage.h"
+#include "windows/frmsettings.h"
+
+#include <QPushButton>
 
 #include <quartzel/clock.h>
 #include <quartzel/quartzel.h>
@@ -29,30 +36,30 @@ namespace {
 // What happened, in order: clock notifications, captions, showing, tray sends.
 using Log = QStringList;
 
-// The shell's side of the icon: records each send, whether the main window was visible
-// and whether the message route was hooked at that moment, and the store's keys.
+// The desktop's side of the icon: records each send, whether the main window was visible
+// at that moment, and the store's keys.
 struct RecordingTrayHost final : TrayHost
 {
     Log *log = nullptr;
+    const QWidget *window = nullptr;
     bool available = true;
     QStringList storeKeysAtDelete;
     bool deleteSeen = false;
     int modifies = 0;
     QString lastTip;
 
-    void notifyIcon(quint32 command, const NotifyIconData &data) override
+    void notifyIcon(TrayCommand command, const NotifyIconData &data) override
     {
         lastTip = trayTipText(data.szTip);
-        const bool hooked = static_cast<bool>(PreviousWindowProc);
-        const bool visible = frmMain::instance() && frmMain::instance()->isVisible();
-        if (command == NIM_ADD && log)
-            *log << QStringLiteral("add %1 visible=%2 hooked=%3").arg(lastTip).arg(visible).arg(hooked);
-        if (command == NIM_MODIFY) {
+        const bool visible = window && window->isVisible();
+        if (command == TrayCommand::Add && log)
+            *log << QStringLiteral("add %1 visible=%2").arg(lastTip).arg(visible);
+        if (command == TrayCommand::Modify) {
             if (log && modifies == 0)
-                *log << QStringLiteral("modify %1 hooked=%2").arg(lastTip).arg(hooked);
+                *log << QStringLiteral("modify %1").arg(lastTip);
             ++modifies;
         }
-        if (command == NIM_DELETE) {
+        if (command == TrayCommand::Delete) {
             deleteSeen = true;
             QSettings store(settingsStorePath(), QSettings::IniFormat);
             store.beginGroup(QStringLiteral("Settings"));
@@ -88,18 +95,19 @@ struct Fixture
     quartzel::ScopedClockSource clockGuard{&clock};
     RecordingTrayHost host;
     AnsweringBoxes boxes;
+    ProgramSettings settings;
+    TrayIcon tray{&host};
+    SoundPlayer player;
 
-    Fixture()
+    Fixture() { setMessageBoxes(&boxes); }
+    ~Fixture() { setMessageBoxes(nullptr); }
+
+    // Changes the program's settings as a window would.
+    template<typename F> void edit(F &&change)
     {
-        setTrayHost(&host);
-        setMessageBoxes(&boxes);
-    }
-    ~Fixture()
-    {
-        setTrayHost(nullptr);
-        setMessageBoxes(nullptr);
-        SettingsChanged = quartzel::FlagFalse;
-        Settings = defaultAlarmSettings();
+        AlarmSettings s = settings.Settings();
+        change(s);
+        settings.setSettings(s);
     }
 
     void storeValue(const QString &key, const QVariant &value)
@@ -120,15 +128,6 @@ QString text(const frmMain &w, const char *name)
 }
 
 QString trayItem(const frmMain &w) { return w.systrayMenu()->AlarmEnabled->text(); }
-
-// Closes whatever modal dialog opens next, as a user pressing Esc would.
-void closeNextModal()
-{
-    QTimer::singleShot(0, [] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
-    });
-}
 
 class ShowRecorder final : public QObject
 {
@@ -155,14 +154,17 @@ private slots:
     void startUpRunsInOrder();
     void tickTexts_data();
     void tickTexts();
-    void panelTwoShowsTheClocksValueBeforeTheTickWritesIt();
+    void alarmTimeReachesTheClockWhenItChanges();
     void timeFormatReachesTheClock_data();
     void timeFormatReachesTheClock();
     void readSettingsLeavesTheClocksFormatUntilTheSettingsCommand();
-    void rejectedAlarmHourKeepsTheClocksAlarmTime();
+    void rejectedAlarmTimeNeverRings_data();
+    void rejectedAlarmTimeNeverRings();
     void saveQuestionAtShutdown_data();
     void saveQuestionAtShutdown();
     void exitWhileTheAlarmWindowIsOpen();
+    void trayWorksUnderEveryModalWindow_data();
+    void trayWorksUnderEveryModalWindow();
     void minimiseAndTrayRestore_data();
     void minimiseAndTrayRestore();
     void trayMenuItems();
@@ -177,11 +179,12 @@ void tst_frmMain::startUpRunsInOrder()
     f.storeValue(QStringLiteral("Time Format"), QStringLiteral("hh:mm:ss"));
     // Off, so that the captions differ from the window's design captions and show up.
     f.storeValue(QStringLiteral("Alarm Enabled"), 0);
-    Settings.AlarmHour = 99; // whatever is in memory before start-up must not count
+    f.edit([](AlarmSettings &s) { s.AlarmHour = 99; }); // what is in memory before start-up must not count
 
     Log log;
     f.host.log = &log;
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     quartzel::Quartzel *clock = w.clock();
     QVERIFY(clock);
     QString firstAlarmTime;
@@ -189,7 +192,7 @@ void tst_frmMain::startUpRunsInOrder()
     auto note = [&](const char *what) { log << QLatin1String(what); };
     connect(clock, &quartzel::Quartzel::BackColorChanged, [&] {
         note("BackColor");
-        hourWhenColoured = Settings.AlarmHour;
+        hourWhenColoured = f.settings.Settings().AlarmHour;
     });
     connect(clock, &quartzel::Quartzel::DigitalBackColorChanged, [&] { note("DigitalBackColor"); });
     connect(clock, &quartzel::Quartzel::AlarmColorChanged, [&] { note("AlarmColor"); });
@@ -239,8 +242,8 @@ void tst_frmMain::startUpRunsInOrder()
     const QStringList order = {"BackColor", "DigitalBackColor", "AlarmColor", "AMPMColor",
                                "ForeColor", "AlarmTime", "AlarmEnabled", "TimeFormat",
                                "caption", "shown",
-                               "add Belvane visible=1 hooked=0",
-                               "modify Belvane - Alarm Off hooked=1"};
+                               "add Belvane visible=1",
+                               "modify Belvane - Alarm Off"};
     qsizetype last = -1;
     for (const QString &step : order) {
         const qsizetype at = log.indexOf(step, last + 1);
@@ -249,7 +252,7 @@ void tst_frmMain::startUpRunsInOrder()
                                  .arg(step).arg(last).arg(log.join(u", "))));
         last = at;
     }
-    // The one tick at the end of start-up has already made everything current.
+    // Start-up has already made everything current.
     QCOMPARE(text(w, "Panel1"), QStringLiteral("Alarm Disabled"));
     QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm Off"));
 }
@@ -294,17 +297,14 @@ void tst_frmMain::tickTexts()
     Fixture f;
     f.storeValue(QStringLiteral("Alarm Enabled"), enabled ? -1 : 0);
     f.storeValue(QStringLiteral("Alarm Silent"), silent ? -1 : 0);
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load();
 
     QAction *alarmEnable = w.findChild<QAction *>(QStringLiteral("AlarmEnable"));
     for (int i = 0; i < toggles; ++i)
         alarmEnable->trigger();
-    // The captions follow the toggle at once; the clock, panels and tip at the next tick.
-    QCOMPARE(text(w, "AlarmEnable"), menuCaption);
-    QCOMPARE(trayItem(w), trayCaption);
-    w.ClockTimerTick();
-
+    // Captions, clock, panels and tip follow the toggle at once.
     QCOMPARE(text(w, "Panel1"), panel1);
     QCOMPARE(text(w, "Panel2"), QStringLiteral("08:00:00 AM"));
     QCOMPARE(text(w, "Panel3"), panel3);
@@ -312,23 +312,30 @@ void tst_frmMain::tickTexts()
     QCOMPARE(trayItem(w), trayCaption);
     QCOMPARE(f.host.lastTip, tip);
     QCOMPARE(w.clock()->AlarmEnabled(), quartzel::toFlag(panel1 == QLatin1String("Alarm Enabled")));
-    QCOMPARE(SettingsChanged, quartzel::FlagFalse);
+    QCOMPARE(f.settings.SettingsChanged(), quartzel::FlagFalse);
 }
 
-void tst_frmMain::panelTwoShowsTheClocksValueBeforeTheTickWritesIt()
+void tst_frmMain::alarmTimeReachesTheClockWhenItChanges()
 {
     Fixture f;
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
     w.load();
     QCOMPARE(text(w, "Panel2"), QStringLiteral("08:00:00 AM"));
 
-    Settings.AlarmHour = 7;
-    Settings.AlarmMinute = 5;
-    w.ClockTimerTick();
-    QCOMPARE(text(w, "Panel2"), QStringLiteral("08:00:00 AM"));
+    int written = 0;
+    connect(w.clock(), &quartzel::Quartzel::AlarmTimeChanged, [&] { ++written; });
+    // Ticks alone hand nothing over.
+    for (int i = 0; i < 4; ++i)
+        w.ClockTimerTick();
+    QCOMPARE(written, 0);
+
+    f.edit([](AlarmSettings &s) {
+        s.AlarmHour = 7;
+        s.AlarmMinute = 5;
+    });
     QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("07:05:00 AM"));
-    w.ClockTimerTick();
     QCOMPARE(text(w, "Panel2"), QStringLiteral("07:05:00 AM"));
+    QCOMPARE(written, 1);
 }
 
 void tst_frmMain::timeFormatReachesTheClock_data()
@@ -350,7 +357,8 @@ void tst_frmMain::timeFormatReachesTheClock()
 
     Fixture f;
     f.storeValue(QStringLiteral("Time Format"), stored);
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load();
     QCOMPARE(w.clock()->TimeFormat(), clockFormat);
     QCOMPARE(text(w, "Panel2"), alarmShown);
@@ -359,35 +367,67 @@ void tst_frmMain::timeFormatReachesTheClock()
 void tst_frmMain::readSettingsLeavesTheClocksFormatUntilTheSettingsCommand()
 {
     Fixture f;
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load();
     QCOMPARE(w.clock()->TimeFormat(), 0);
 
     f.storeValue(QStringLiteral("Time Format"), QStringLiteral("hh:mm:ss"));
     w.findChild<QAction *>(QStringLiteral("Open"))->trigger();
-    QCOMPARE(Settings.TimeFormat, QStringLiteral("hh:mm:ss"));
+    QCOMPARE(f.settings.Settings().TimeFormat, QStringLiteral("hh:mm:ss"));
     w.ClockTimerTick();
     QCOMPARE(w.clock()->TimeFormat(), 0);
 
-    closeNextModal();
+    // Cancel leaves it; Ok hands the format over.
     w.programSettingsCommand();
+    auto *dialog = w.findChild<frmSettings *>();
+    QVERIFY(dialog);
+    dialog->RejectCommand->click();
+    QCOMPARE(w.clock()->TimeFormat(), 0);
+    w.programSettingsCommand();
+    dialog = w.findChild<frmSettings *>();
+    QVERIFY(dialog);
+    dialog->AcceptCommand->click();
     QCOMPARE(w.clock()->TimeFormat(), 2);
     QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("08:00:00"));
 }
 
-void tst_frmMain::rejectedAlarmHourKeepsTheClocksAlarmTime()
+void tst_frmMain::rejectedAlarmTimeNeverRings_data()
 {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("hour 24") << "Alarm Hour" << 24;
+    QTest::newRow("hour 99") << "Alarm Hour" << 99;
+    QTest::newRow("minute 75") << "Alarm Minute" << 75;
+}
+
+void tst_frmMain::rejectedAlarmTimeNeverRings()
+{
+    QFETCH(QString, key);
+    QFETCH(int, value);
+
     Fixture f;
-    f.storeValue(QStringLiteral("Alarm Hour"), 24);
-    frmMain w;
+    f.storeValue(key, value);
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load(); // must not end the program
-    QCOMPARE(Settings.AlarmHour, qint16(24));
-    // The stored property set's alarm time stands; the rest of start-up went on.
-    QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("12:00:00 AM"));
+    // The stored values stay as they are; the clock's alarm is off while they are invalid,
+    // so that it cannot ring at the time its stored property set held (midnight).
+    QCOMPARE(key == QLatin1String("Alarm Hour") ? f.settings.Settings().AlarmHour
+                                                : f.settings.Settings().AlarmMinute,
+             qint16(value));
+    QCOMPARE(w.clock()->AlarmEnabled(), quartzel::FlagFalse);
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("Alarm Time Invalid"));
     QVERIFY(w.isVisible());
-    QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm On"));
-    w.ClockTimerTick();
-    QCOMPARE(text(w, "Panel2"), QStringLiteral("12:00:00 AM"));
+
+    // A valid time brings the alarm back as the settings say.
+    f.edit([](AlarmSettings &s) {
+        s.AlarmHour = 6;
+        s.AlarmMinute = 0;
+    });
+    QCOMPARE(w.clock()->AlarmEnabled(), quartzel::FlagTrue);
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("06:00:00 AM"));
 }
 
 void tst_frmMain::saveQuestionAtShutdown_data()
@@ -415,20 +455,18 @@ void tst_frmMain::saveQuestionAtShutdown()
     f.boxes.log = &log;
     f.host.log = &log;
     {
-        frmMain w;
+        frmMain w(f.settings, f.tray, f.player);
+        f.host.window = &w;
         w.load();
         QVERIFY(!QFile::exists(settingsStorePath()));
-        Settings.AlarmHour = 5;
+        f.edit([](AlarmSettings &s) { s.AlarmHour = 5; });
         w.toggleAlarm(); // a toggle alone is never saved
         if (changed)
-            SettingsChanged = quartzel::FlagTrue;
+            f.settings.setSettingsChanged(quartzel::FlagTrue);
         w.close();
         QVERIFY(f.host.deleteSeen);
         // Nothing runs after the window has shut down.
-        const int modifies = f.host.modifies;
-        w.ClockTimerTick();
-        QCOMPARE(f.host.modifies, modifies + 1); // a direct call still runs...
-        QVERIFY(!w.findChild<QTimer *>(QStringLiteral("ClockTimer"))->isActive()); // ...the timer does not
+        QVERIFY(!w.findChild<QTimer *>(QStringLiteral("ClockTimer"))->isActive());
     }
     QCOMPARE(f.boxes.questions.size(), asked ? 1 : 0);
     if (asked) {
@@ -439,7 +477,7 @@ void tst_frmMain::saveQuestionAtShutdown()
     if (keysWhenIconRemoved) {
         QSettings store(settingsStorePath(), QSettings::IniFormat);
         QCOMPARE(store.value(QStringLiteral("Settings/Alarm Hour")).toInt(), 5);
-        QCOMPARE(SettingsChanged, quartzel::FlagFalse);
+        QCOMPARE(f.settings.SettingsChanged(), quartzel::FlagFalse);
     } else {
         QVERIFY(!QFile::exists(settingsStorePath()));
     }
@@ -451,60 +489,99 @@ void tst_frmMain::exitWhileTheAlarmWindowIsOpen()
     Log log;
     f.boxes.log = &log;
     f.host.log = &log;
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load();
-    SettingsChanged = quartzel::FlagTrue;
+    f.settings.setSettingsChanged(quartzel::FlagTrue);
 
-    QVERIFY(alarmWindow());
-    bool alarmLoadedWhenExitStarted = false;
-    QTimer::singleShot(0, &w, [&] {
-        alarmLoadedWhenExitStarted = alarmWindow()->isLoaded();
-        QVERIFY(!w.isEnabled()); // the alarm window holds the main window
-        log << QStringLiteral("exit");
-        f.host.modifies = 0;     // log the next tip sent
-        w.close();
-    });
-    alarmWindow()->showModal(); // returns once the shutdown has unloaded it
+    QVERIFY(w.alarmWindow());
+    w.alarmWindow()->showAlarm(QDateTime());
+    QVERIFY(w.alarmWindow()->isLoaded());
+    QCOMPARE(QApplication::activeModalWidget(), w.alarmWindow());
+    log << QStringLiteral("exit");
+    f.host.modifies = 0; // log the next tip sent
+    w.close();
 
-    QVERIFY(alarmLoadedWhenExitStarted);
-    QVERIFY(!alarmWindow() || !alarmWindow()->isLoaded());
+    QVERIFY(!w.alarmWindow()->isLoaded());
+    QVERIFY(!w.alarmWindow()->isVisible());
     // The alarm window's unload puts the tip back before the question; the icon goes last.
     const qsizetype exitAt = log.indexOf(QStringLiteral("exit"));
-    const qsizetype tipAt = log.indexOf(QStringLiteral("modify Belvane - Alarm On hooked=1"), exitAt);
+    const qsizetype tipAt = log.indexOf(QStringLiteral("modify Belvane - Alarm On"), exitAt);
     const qsizetype questionAt = log.indexOf(QStringLiteral("question"), exitAt);
     const qsizetype deleteAt = log.indexOf(QStringLiteral("delete"), exitAt);
     QVERIFY2(exitAt >= 0 && tipAt > exitAt && questionAt > tipAt && deleteAt > questionAt,
              qPrintable(log.join(u", ")));
 }
 
+void tst_frmMain::trayWorksUnderEveryModalWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("alarm window") << "alarm";
+    QTest::newRow("settings dialog") << "settings";
+    QTest::newRow("about box") << "about";
+}
+
+void tst_frmMain::trayWorksUnderEveryModalWindow()
+{
+    QFETCH(QString, window);
+
+    Fixture f;
+    frmMain w(f.settings, f.tray, f.player);
+    w.load();
+    if (window == QLatin1String("alarm"))
+        w.alarmWindow()->showAlarm(QDateTime());
+    else if (window == QLatin1String("settings"))
+        w.showSettings(false);
+    else
+        w.showAbout();
+    QWidget *modal = QApplication::activeModalWidget();
+    QVERIFY(modal);
+    QCOMPARE(modal->windowModality(), Qt::WindowModal);
+    QCOMPARE(modal->parentWidget(), &w);
+
+    // The tray's menu is no child of the blocked main window, and answers the right button.
+    frmSystrayMenu *menu = w.systrayMenu();
+    QVERIFY(!menu->isAncestorOf(&w) && menu->parentWidget() == nullptr);
+    f.host.clicked(TrayClick::RightButton);
+    QTRY_VERIFY(menu->SystemTrayMenu->isVisible());
+    menu->SystemTrayMenu->hide();
+
+    // Its commands work: the toggle switches the alarm, a left click restores the window.
+    menu->AlarmEnabled->trigger();
+    QCOMPARE(f.settings.Settings().AlarmEnabled, quartzel::FlagFalse);
+    w.setWindowState(Qt::WindowMinimized);
+    f.host.clicked(TrayClick::LeftButton);
+    QVERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
+    QVERIFY(modal->isVisible());
+}
+
 void tst_frmMain::minimiseAndTrayRestore_data()
 {
     QTest::addColumn<bool>("trayPresent");
-    QTest::addColumn<uint>("message");
-    QTest::addColumn<qlonglong>("lParam");
+    QTest::addColumn<int>("click");
     QTest::addColumn<bool>("hiddenAfterMinimise");
-    QTest::addColumn<bool>("shownAfterMessage");
+    QTest::addColumn<bool>("shownAfterClick");
 
-    QTest::newRow("left release restores") << true << 1124u << 514ll << true << true;
-    QTest::newRow("double-click restores") << true << 1124u << 515ll << true << true;
-    QTest::newRow("left press does nothing") << true << 1124u << 513ll << true << false;
-    QTest::newRow("wParam 100 with another number is not a tray event")
-        << true << 1125u << 514ll << true << false;
+    QTest::newRow("left click restores") << true << int(TrayClick::LeftButton) << true << true;
+    QTest::newRow("double-click restores") << true << int(TrayClick::DoubleClick) << true << true;
+    QTest::newRow("right button leaves it hidden") << true << int(TrayClick::RightButton) << true
+                                                   << false;
     QTest::newRow("no tray host: minimise stays a normal minimise")
-        << false << 1124u << 514ll << false << true;
+        << false << int(TrayClick::LeftButton) << false << true;
 }
 
 void tst_frmMain::minimiseAndTrayRestore()
 {
     QFETCH(bool, trayPresent);
-    QFETCH(uint, message);
-    QFETCH(qlonglong, lParam);
+    QFETCH(int, click);
     QFETCH(bool, hiddenAfterMinimise);
-    QFETCH(bool, shownAfterMessage);
+    QFETCH(bool, shownAfterClick);
 
     Fixture f;
     f.host.available = trayPresent;
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load();
     QVERIFY(w.isVisible());
 
@@ -512,8 +589,9 @@ void tst_frmMain::minimiseAndTrayRestore()
     QCOMPARE(w.isHidden(), hiddenAfterMinimise);
     QVERIFY(w.isMinimized());
 
-    sendWindowMessage(w.handle(), message, 100, qintptr(lParam));
-    if (shownAfterMessage) {
+    f.host.clicked(TrayClick(click));
+    w.systrayMenu()->SystemTrayMenu->hide();
+    if (shownAfterClick) {
         QVERIFY(w.isVisible());
         QVERIFY(!w.isMinimized());
     } else {
@@ -524,7 +602,8 @@ void tst_frmMain::minimiseAndTrayRestore()
 void tst_frmMain::trayMenuItems()
 {
     Fixture f;
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load();
     frmSystrayMenu *menu = w.systrayMenu();
     QVERIFY(menu);
@@ -541,10 +620,9 @@ void tst_frmMain::trayMenuItems()
 
     // The tray's toggle is the main window's toggle.
     menu->AlarmEnabled->trigger();
-    QCOMPARE(Settings.AlarmEnabled, quartzel::FlagFalse);
+    QCOMPARE(f.settings.Settings().AlarmEnabled, quartzel::FlagFalse);
     QCOMPARE(text(w, "AlarmEnable"), QStringLiteral("Alarm &Disabled"));
     QCOMPARE(menu->AlarmEnabled->text(), QStringLiteral("&Enable Alarm"));
-    w.ClockTimerTick();
     QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm Off"));
 
     // "Show &Clock" brings a minimised, hidden window back.
@@ -558,7 +636,8 @@ void tst_frmMain::trayMenuItems()
 void tst_frmMain::designGeometry()
 {
     Fixture f;
-    frmMain w;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
     w.load();
     QCOMPARE(w.windowTitle(), QStringLiteral("Belvane"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -88,7 +88,6 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
             Qt::QueuedConnection);
     connect(m_clock, &quartzel::Quartzel::HalfHour, m_alarm, &AlarmModule::answerHalfHour,
             Qt::QueuedConnection);
-    connect(&m_settings, &ProgramSettings::settingsChanged, this, &frmMain::settingsChanged);
 }
 
 frmMain::~frmMain()
@@ -247,7 +246,7 @@ void frmMain::load()
             if (m_systrayMenu)
                 m_systrayMenu->TrayWindowProc(click);
         });
-    settingsChanged();
+    showSettingsTexts();
 
     // Centred on the screen that will show it.
     setFixedWidth(designClientSize().width());
@@ -263,9 +262,9 @@ void frmMain::load()
     show();
 
     m_tray.AddTrayIcon(windowIcon());
-    m_tray.SetTrayTip(QLatin1String(m_settings.Settings().AlarmEnabled == quartzel::FlagTrue
-                                        ? TipAlarmOn
-                                        : TipAlarmOff));
+    showTrayTip();
+    // From now on the clock, the texts and the tray follow every change of the settings.
+    connect(&m_settings, &ProgramSettings::settingsChanged, this, &frmMain::settingsChanged);
 
     raise();
     activateWindow();
@@ -292,22 +291,42 @@ void frmMain::applyAlarmToClock()
     handToClock([&] {
         m_clock->setAlarmEnabled(accepted ? s.AlarmEnabled : quartzel::FlagFalse);
     });
-    m_panels[1]->setText(accepted ? m_clock->AlarmTime() : QStringLiteral("Alarm Time Invalid"));
+    m_alarmTimeValid = accepted;
+    showAlarmTime();
+}
+
+void frmMain::showAlarmTime()
+{
+    m_panels[1]->setText(m_alarmTimeValid ? m_clock->AlarmTime()
+                                          : QStringLiteral("Alarm Time Invalid"));
 }
 
 void frmMain::settingsChanged()
 {
-    const AlarmSettings &s = m_settings.Settings();
     applyAlarmToClock();
+    showSettingsTexts();
+    showTrayTip();
+}
+
+void frmMain::showSettingsTexts()
+{
+    const AlarmSettings &s = m_settings.Settings();
+    showAlarmTime();
     m_panels[2]->setText(s.AlarmSilent == quartzel::FlagTrue ? QStringLiteral("Alarm Silent")
                                                              : QStringLiteral("Alarm Nonsilent"));
     const bool on = s.AlarmEnabled == quartzel::FlagTrue;
     m_panels[0]->setText(on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"));
     setAlarmCaptions(on);
-    // While the alarm window is loaded, the tray tells of the alarm instead.
-    if (!(m_alarmWindow && m_alarmWindow->isLoaded()))
-        m_tray.SetTrayTip(QLatin1String(on ? TipAlarmOn : TipAlarmOff));
     ClockTimerTick();
+}
+
+void frmMain::showTrayTip()
+{
+    // While the alarm window is loaded, the tray tells of the alarm instead.
+    if (m_alarmWindow && m_alarmWindow->isLoaded())
+        return;
+    const bool on = m_settings.Settings().AlarmEnabled == quartzel::FlagTrue;
+    m_tray.SetTrayTip(QLatin1String(on ? TipAlarmOn : TipAlarmOff));
 }
 
 void frmMain::ClockTimerTick()
@@ -349,8 +368,10 @@ void frmMain::showSettings(bool applyTimeFormat)
     m_settingsDialog = dialog;
     connect(dialog, &QDialog::finished, this, [this, dialog, applyTimeFormat](int result) {
         m_settingsTab = dialog->currentTab();
-        if (result == QDialog::Accepted && applyTimeFormat)
+        if (result == QDialog::Accepted && applyTimeFormat) {
             handToClock([&] { m_clock->setTimeFormat(ClockTimeFormat(m_settings.Settings())); });
+            showAlarmTime();
+        }
     });
     dialog->open();
 }

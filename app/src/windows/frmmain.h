@@ -96,6 +96,9 @@ private:
     void buildMenus();
     void createClock();
     void settingsChanged();
+    void showSettingsTexts();
+    void showTrayTip();
+    void showAlarmTime();
     void setAlarmCaptions(bool alarmOn);
     void applyAlarmToClock();
     void unload();
@@ -120,6 +123,8 @@ private:
     QPointer<frmAbout> m_aboutBox;
     // The page the settings dialog showed last; kept for the run.
     int m_settingsTab = 0;
+    // False while the stored alarm time is one the clock rejects.
+    bool m_alarmTimeValid = true;
     bool m_loaded = false;
     bool m_unloaded = false;
 };
