@@ -25,17 +25,20 @@ AlarmSettings typicalSettings()
     return s;
 }
 
+AlarmSettings Settings;
+quartzel::Flag SettingsChanged = quartzel::FlagFalse;
+
 void BM_LoadSettings(benchmark::State &state)
 {
     ScopedSettingsStore store;
     ScopedProgramFolder folder;
     Settings = typicalSettings();
-    if (!SaveSettings()) {
+    if (!SaveSettings(Settings, SettingsChanged)) {
         state.SkipWithError("store not writable");
         return;
     }
     for (auto _ : state) {
-        LoadSettings();
+        LoadSettings(Settings, SettingsChanged);
         benchmark::DoNotOptimize(Settings.AlarmHour);
     }
 }
@@ -52,7 +55,7 @@ void BM_SaveSettings(benchmark::State &state)
         // A changed value each time, so every save really writes.
         Settings.AlarmMinute = minute;
         minute = static_cast<qint16>((minute + 1) % 60);
-        if (!SaveSettings()) {
+        if (!SaveSettings(Settings, SettingsChanged)) {
             state.SkipWithError("store not writable");
             return;
         }

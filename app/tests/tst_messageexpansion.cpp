@@ -19,7 +19,7 @@ class TestMessageExpansion : public QObject
 private slots:
     void init()
     {
-        m_settings = std::make_unique<ScopedSettings>();
+        buildNameTables();
         Settings = AlarmSettings{};
     }
     void cleanup() { m_settings.reset(); }
@@ -45,7 +45,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, expected);
         const QString before = message;
-        QCOMPARE(expandMessage(message, m_morning, QStringLiteral("Ada Lovelace")), expected);
+        QCOMPARE(expandMessage(message, m_morning, QStringLiteral("Ada Lovelace"), Settings), expected);
         QCOMPARE(message, before);
     }
 
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, timeFormat);
         QFETCH(QString, expected);
         Settings.TimeFormat = timeFormat;
-        QCOMPARE(expandMessage(message, now, QStringLiteral("Ada")), expected);
+        QCOMPARE(expandMessage(message, now, QStringLiteral("Ada"), Settings), expected);
     }
 
     // D is the whole date in the chosen form, d the day number.
@@ -106,16 +106,16 @@ private slots:
         QFETCH(QString, dateFormat);
         QFETCH(QString, expected);
         Settings.DateFormat = dateFormat;
-        QCOMPARE(expandMessage(QStringLiteral("%D|%d"), m_morning, QString()), expected + QStringLiteral("|14"));
+        QCOMPARE(expandMessage(QStringLiteral("%D|%d"), m_morning, QString(), Settings), expected + QStringLiteral("|14"));
         QVERIFY(expected != u"14");
     }
 
     void longAndShortDatesDiffer()
     {
         Settings.DateFormat = QStringLiteral("Long Date");
-        const QString longDate = expandMessage(QStringLiteral("%D"), m_morning, QString());
+        const QString longDate = expandMessage(QStringLiteral("%D"), m_morning, QString(), Settings);
         Settings.DateFormat = QStringLiteral("Short Date");
-        const QString shortDate = expandMessage(QStringLiteral("%D"), m_morning, QString());
+        const QString shortDate = expandMessage(QStringLiteral("%D"), m_morning, QString(), Settings);
         QVERIFY(longDate.size() > shortDate.size());
         QVERIFY(longDate.contains(u"2024"));
     }
@@ -128,15 +128,15 @@ private slots:
         const QString name = currentUserName();
         QVERIFY(!name.isEmpty());
         QVERIFY(!name.contains(u','));
-        QCOMPARE(ConvertMessage(QStringLiteral("Good morning %N is %T")),
+        QCOMPARE(ConvertMessage(QStringLiteral("Good morning %N is %T"), Settings),
                  QStringLiteral("Good morning ") + name + QStringLiteral(" is 08:00:00 AM"));
         clock.advanceMs(61'000);
-        QCOMPARE(ConvertMessage(QStringLiteral("%H:%M:%S")), QStringLiteral("8:1:1"));
+        QCOMPARE(ConvertMessage(QStringLiteral("%H:%M:%S"), Settings), QStringLiteral("8:1:1"));
     }
 
 private:
     const QDateTime m_morning{QDate(2024, 3, 14), QTime(8, 0, 0)};
-    std::unique_ptr<ScopedSettings> m_settings;
+    AlarmSettings Settings;
 };
 
 QTEST_GUILESS_MAIN(TestMessageExpansion)

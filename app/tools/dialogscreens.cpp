@@ -3,6 +3,8 @@
 //   belvane_dialogscreens <output folder>
 #include "settings/alarmsettings.h"
 #include "windows/frmabout.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
 #include "windows/frmsettings.h"
 
 #include <QApplication>
@@ -21,12 +23,14 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    Settings = defaultAlarmSettings();
-    Settings.HourSound = QStringLiteral("/usr/share/sounds/belvane/hour-chime.wav");
+    AlarmSettings settings = defaultAlarmSettings();
+    settings.HourSound = QStringLiteral("/usr/share/sounds/belvane/hour-chime.wav");
+    ProgramSettings program(settings);
+    SoundPlayer player;
     QTextStream log(stdout);
     log << "style " << app.style()->name() << ", font " << app.font().toString() << "\n";
 
-    frmSettings dialog;
+    frmSettings dialog(program, player);
     dialog.show();
     for (int page = 0; page < 5; ++page) {
         dialog.TabStrip1->setCurrentIndex(page);
