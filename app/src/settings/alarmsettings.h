@@ -8,6 +8,13 @@
 
 namespace belvane {
 
+// The two time patterns and the two date format names the settings dialog offers (and
+// an old settings file is mapped onto).
+inline constexpr auto TwelveHourTimeFormat = "hh:mm:ss AM/PM";
+inline constexpr auto TwentyFourHourTimeFormat = "hh:mm:ss";
+inline constexpr auto ShortDateFormat = "Short Date";
+inline constexpr auto LongDateFormat = "Long Date";
+
 // Every user setting of the program. The program's one instance lives in
 // ProgramSettings.
 // Field names, order and defaults are the program's contract with the settings store
@@ -30,8 +37,8 @@ struct AlarmSettings
     qint16 AlarmHour = 8;
     qint16 AlarmMinute = 0;
     qint16 AlarmSecond = 0;
-    QString TimeFormat = QStringLiteral("hh:mm:ss AM/PM");
-    QString DateFormat = QStringLiteral("Long Date");
+    QString TimeFormat = QLatin1String(TwelveHourTimeFormat);
+    QString DateFormat = QLatin1String(LongDateFormat);
     QString AlarmMessage = QStringLiteral("Good morning %N is %T");
     QString HourSound;
     QString HalfHourSound;

@@ -8,16 +8,9 @@
 
 namespace belvane {
 
-// The time and date formats the program knows by name, and the one place that turns a
-// time or a date into text with them: the main window's date, the alarm window's time,
+// The one place that turns a time or a date into text with the settings' formats (their
+// names are in alarmsettings.h): the main window's date, the alarm window's time,
 // the placeholders of the alarm message.
-
-// The two time patterns and the two date format names the settings dialog offers (and
-// an old settings file is mapped onto).
-inline constexpr auto TwelveHourTimeFormat = "hh:mm:ss AM/PM";
-inline constexpr auto TwentyFourHourTimeFormat = "hh:mm:ss";
-inline constexpr auto ShortDateFormat = "Short Date";
-inline constexpr auto LongDateFormat = "Long Date";
 
 // The time formatted with a time-format setting: "hh:mm:ss AM/PM" and "hh:mm:ss" as the
 // program defines them (AM/PM designators from the user's locale); any other text is

@@ -19,7 +19,6 @@ namespace belvane {
 namespace {
 
 constexpr char DesignProperty[] = "belvaneTwips";
-constexpr double TwipsPerPixel = 15.0;
 // Beyond this the form would no longer fit a small screen; captions are clipped instead.
 constexpr double MaxFactor = 2.0;
 

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace belvane {
 
+// Twips at 96 dots per inch.
+inline constexpr double TwipsPerPixel = 15.0;
+
 // Turns twip geometry into pixels: 15 twips to the pixel, grown with the font's line
 // height over the 13 pixels of the 8-point font the forms were drawn for. Never shrinks.
 class Twips
@@ -23,13 +26,12 @@ public:
     {
     }
 
-    int px(int twips) const { return int(twips * m_scale / 15.0 + 0.5); }
+    int px(int twips) const { return int(twips * m_scale / TwipsPerPixel + 0.5); }
     QRect rect(int left, int top, int width, int height) const
     {
         return {px(left), px(top), px(width), px(height)};
     }
     QSize size(int width, int height) const { return {px(width), px(height)}; }
-    double scale() const { return m_scale; }
 
 private:
     static constexpr double DesignLineHeight = 13.0;
