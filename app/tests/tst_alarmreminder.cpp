@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QTest>
+#include <QTimeZone>
 
 using namespace belvane;
 using Status = AlarmReminder::Status;
@@ -63,6 +64,22 @@ private slots:
         QTest::newRow("08:00:45.900 to 08:05")
             << QDateTime(Thursday, QTime(8, 0, 45, 900)) << QDateTime(Thursday, QTime(8, 5));
         QTest::newRow("midnight to 00:05") << QDateTime(Thursday, QTime(0, 0, 0)) << QDateTime(Thursday, QTime(0, 5));
+        // A clock that carries its time zone: the wake-up is in the same zone.
+        const QTimeZone berlin("Europe/Berlin");
+        QTest::newRow("Europe/Berlin: 09:00:20 to 09:05")
+            << QDateTime(Thursday, QTime(9, 0, 20), berlin) << QDateTime(Thursday, QTime(9, 5), berlin);
+        // Clocks go forward on 29 Mar 2026 at 02:00: five minutes after 01:57 is 03:02.
+        QTest::newRow("Europe/Berlin, clocks go forward: 01:57 to 03:02")
+            << QDateTime(QDate(2026, 3, 29), QTime(1, 57, 10), berlin)
+            << QDateTime(QDate(2026, 3, 29), QTime(3, 2), berlin);
+        // Clocks go back on 25 Oct 2026 at 03:00: 02:57 comes twice. Either time round the
+        // alarm sleeps five minutes, not an hour more (or none).
+        QTest::newRow("Europe/Berlin, the repeated hour, first time round: 02:57 CEST to 02:02 CET")
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 57, 30), QTimeZone::utc()).toTimeZone(berlin)
+            << QDateTime(QDate(2026, 10, 25), QTime(1, 2), QTimeZone::utc()).toTimeZone(berlin);
+        QTest::newRow("Europe/Berlin, the repeated hour, second time round")
+            << QDateTime(QDate(2026, 10, 25), QTime(1, 57, 30), QTimeZone::utc()).toTimeZone(berlin)
+            << QDateTime(QDate(2026, 10, 25), QTime(2, 2), QTimeZone::utc()).toTimeZone(berlin);
         QTest::newRow("last day of the year") << QDateTime(QDate(2024, 12, 31), QTime(23, 59, 30))
                                               << QDateTime(QDate(2025, 1, 1), QTime(0, 4));
     }
