@@ -1,9 +1,13 @@
 // The alarm's dispatch: which days sound, how often, silent alarms, the chimes, the
-// fallback sound, the no-stop rule and the guard against an alarm raised twice.
+// fallback sound, the no-stop rule, the alarm and the chimes sharing the one sound, and
+// the guard against an alarm raised twice.
 
 #include "alarmtestsupport.h"
+#include "sound/soundplayer.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTimeZone>
@@ -37,33 +41,46 @@ class TestAlarmModule : public QObject
 {
     Q_OBJECT
 
+    AlarmSettings settings() const { return m_program->Settings(); }
+    void apply(const AlarmSettings &s) { m_program->setSettings(s); }
+    // The clock's event, then whatever it set going: the sound's end, the window.
+    void answerAlarm()
+    {
+        m_alarm->answerAlarmTriggered();
+        deliverQueued();
+    }
+
 private slots:
     void init()
     {
-        m_settings = std::make_unique<ScopedSettings>();
         m_folder = std::make_unique<ScopedProgramFolder>();
         QVERIFY(m_folder->ready());
-        Settings = defaultAlarmSettings();
-        Settings.AlarmSound = m_folder->alarmWave();
+        AlarmSettings s = defaultAlarmSettings();
+        s.AlarmSound = m_folder->alarmWave();
+        m_program = std::make_unique<ProgramSettings>(s);
         m_clock = std::make_unique<quartzel::ManualClock>(at(11));
         m_clockGuard = std::make_unique<quartzel::ScopedClockSource>(m_clock.get());
         m_sound = std::make_unique<RecordingSound>();
         m_sound->clock = m_clock.get();
         m_soundGuard = std::make_unique<ScopedSoundOutput>(m_sound.get());
+        m_player = std::make_unique<SoundPlayer>();
+        m_alarm = std::make_unique<AlarmModule>(*m_program, *m_player);
         m_window = std::make_unique<RecordingWindow>(*m_sound);
-        m_windowGuard = std::make_unique<ScopedAlarmWindow>(m_window.get());
+        m_window->whileOpen = [this] { m_window->dismiss(); };
+        m_alarm->setAlarmWindow(m_window.get());
     }
 
     void cleanup()
     {
-        m_windowGuard.reset();
+        m_alarm.reset();
         m_window.reset();
+        m_player.reset();
         m_soundGuard.reset();
         m_sound.reset();
         m_clockGuard.reset();
         m_clock.reset();
+        m_program.reset();
         m_folder.reset();
-        m_settings.reset();
     }
 
     void dispatch_data()
@@ -104,26 +121,33 @@ private slots:
         QFETCH(bool, window);
 
         m_clock->set(now);
-        setDays(Settings, days, dayFlag);
-        Settings.AlarmSilent = silent;
-        Settings.AlarmRepeat = repeat;
+        AlarmSettings s = settings();
+        setDays(s, days, dayFlag);
+        s.AlarmSilent = silent;
+        s.AlarmRepeat = repeat;
+        apply(s);
 
-        answerAlarmTriggered();
+        answerAlarm();
 
         QCOMPARE(m_sound->plays.size(), plays);
         for (const QString &p : m_sound->plays)
             QCOMPARE(p, m_folder->alarmWave());
         QCOMPARE(m_window->shows, window ? 1 : 0);
-        if (window)
+        if (window) {
             QCOMPARE(m_window->playsBeforeShow.front(), plays);
-        QVERIFY(!isAlarmInProgress());
+            QCOMPARE(m_window->shownAt.front(), now);
+        }
+        QVERIFY(!m_alarm->isAlarmInProgress());
+        QVERIFY(!m_player->isPlaying());
     }
 
     // The alarm switch is the clock's business; the answer tests only the day.
     void dispatchIgnoresTheAlarmSwitch()
     {
-        Settings.AlarmEnabled = quartzel::FlagFalse;
-        answerAlarmTriggered();
+        AlarmSettings s = settings();
+        s.AlarmEnabled = quartzel::FlagFalse;
+        apply(s);
+        answerAlarm();
         QCOMPARE(m_sound->plays.size(), 1);
         QCOMPARE(m_window->shows, 1);
     }
@@ -134,7 +158,9 @@ private slots:
     {
         const QTimeZone berlin("Europe/Berlin");
         QVERIFY(berlin.isValid());
-        setDays(Settings, Sun | Mon);
+        AlarmSettings s = settings();
+        setDays(s, Sun | Mon);
+        apply(s);
         const QDateTime first = QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC).toTimeZone(berlin);
         const QDateTime repeat = first.addSecs(3600);
         QCOMPARE(first.time(), QTime(2, 30));
@@ -142,17 +168,17 @@ private slots:
         QCOMPARE(first.offsetFromUtc() - repeat.offsetFromUtc(), 3600);
 
         m_clock->set(first);
-        answerAlarmTriggered();
+        answerAlarm();
         m_clock->set(repeat.addMSecs(400));
-        answerAlarmTriggered();
+        answerAlarm();
         QCOMPARE(m_sound->plays.size(), 1);
         QCOMPARE(m_window->shows, 1);
 
         const QDateTime monday(QDate(2026, 10, 26), QTime(8, 0), berlin);
         m_clock->set(monday);
-        answerAlarmTriggered();
+        answerAlarm();
         m_clock->set(monday.addMSecs(300)); // set back by hand: same offset
-        answerAlarmTriggered();
+        answerAlarm();
         QCOMPARE(m_sound->plays.size(), 3);
         QCOMPARE(m_window->shows, 3);
     }
@@ -180,15 +206,19 @@ private slots:
         QFETCH(Flag, enabled);
 
         const QString path = soundName.isEmpty() ? QString() : m_folder->path(soundName);
-        Settings.AlarmSilent = silent;
-        Settings.AlarmEnabled = enabled;
-        (hour ? Settings.HourSound : Settings.HalfHourSound) = path;
-        (hour ? Settings.HalfHourSound : Settings.HourSound) = QStringLiteral("/the/other/chime.wav");
+        AlarmSettings s = settings();
+        s.AlarmSilent = silent;
+        s.AlarmEnabled = enabled;
+        (hour ? s.HourSound : s.HalfHourSound) = path;
+        (hour ? s.HalfHourSound : s.HourSound) = QStringLiteral("/the/other/chime.wav");
+        apply(s);
 
-        hour ? answerHour() : answerHalfHour();
+        hour ? m_alarm->answerHour() : m_alarm->answerHalfHour();
+        deliverQueued();
 
         QCOMPARE(m_sound->plays, QStringList{path});
         QCOMPARE(m_window->shows, 0);
+        QVERIFY(!m_player->isPlaying());
     }
 
     void fallbackToBells_data()
@@ -228,10 +258,12 @@ private slots:
         } else if (!fallsBack) {
             path = m_folder->alarmWave();
         }
-        Settings.AlarmSound = path;
-        Settings.AlarmRepeat = 2;
+        AlarmSettings s = settings();
+        s.AlarmSound = path;
+        s.AlarmRepeat = 2;
+        apply(s);
 
-        answerAlarmTriggered();
+        answerAlarm();
 
         const QString expected = fallsBack ? m_folder->bells() : path;
         QCOMPARE(m_sound->plays, (QStringList{expected, expected}));
@@ -243,18 +275,25 @@ private slots:
         QCOMPARE(alarmSoundToPlay(QString()), m_folder->bells());
     }
 
-    // The clock raises the event on every tick of the alarm's second until the answer
-    // returns; one alarm must come of it.
+    // The clock raises the event on every tick of the alarm's second, while the sound
+    // plays and after the answer has returned; one alarm must come of it.
     void raisedAgainWhileTheSoundPlays()
     {
-        Settings.AlarmRepeat = 2;
+        AlarmSettings s = settings();
+        s.AlarmRepeat = 2;
+        apply(s);
         m_sound->lengthMs = 200;
         int nested = 0;
         m_sound->during = [&] {
             ++nested;
-            answerAlarmTriggered();
+            m_alarm->answerAlarmTriggered();
         };
-        answerAlarmTriggered();
+        m_alarm->answerAlarmTriggered();
+        // The sound's end is still on its way: the later ticks of the second come now.
+        m_alarm->answerAlarmTriggered();
+        m_alarm->answerAlarmTriggered();
+        QVERIFY(m_alarm->isSounding());
+        deliverQueued();
         QCOMPARE(nested, 2);
         QCOMPARE(m_sound->plays.size(), 2);
         QCOMPARE(m_window->shows, 1);
@@ -262,46 +301,126 @@ private slots:
 
     void raisedAgainWhileTheWindowIsOpen()
     {
-        Settings.AlarmSilent = quartzel::FlagTrue;
-        int raised = 0;
-        m_window->whileOpen = [&] {
-            for (; raised < 3; ++raised)
-                answerAlarmTriggered();
-        };
-        answerAlarmTriggered();
-        QCOMPARE(raised, 3);
+        AlarmSettings s = settings();
+        s.AlarmSilent = quartzel::FlagTrue;
+        apply(s);
+        m_window->whileOpen = nullptr;
+        answerAlarm();
+        QVERIFY(m_window->isLoaded());
+        for (int raised = 0; raised < 3; ++raised)
+            answerAlarm();
         QCOMPARE(m_window->shows, 1);
         QCOMPARE(m_sound->plays.size(), 0);
 
         // Once the window has gone, the next alarm goes off as usual.
-        m_window->whileOpen = nullptr;
-        answerAlarmTriggered();
+        m_window->dismiss();
+        answerAlarm();
         QCOMPARE(m_window->shows, 2);
     }
 
-    // A chime that falls due while the alarm plays is refused, not mixed in or queued.
+    // A chime that falls due while another sound plays is refused, not mixed in or
+    // queued: the player says no, and plays nothing more.
     void noStopRefusesASecondSound()
     {
-        Settings.HourSound = m_folder->path(QStringLiteral("hour.wav"));
+        const QString hour = m_folder->path(QStringLiteral("hour.wav"));
         bool nestedResult = true;
-        m_sound->during = [&] {
-            nestedResult = playWaveOnce(Settings.HourSound);
-            answerHour();
-        };
-        QVERIFY(playWaveOnce(m_folder->alarmWave()));
+        m_sound->during = [&] { nestedResult = m_player->play(hour, 1); };
+        QVERIFY(m_player->play(m_folder->alarmWave(), 1));
         QVERIFY(!nestedResult);
+        QVERIFY(m_player->isPlaying());
+        QVERIFY(!m_player->play(hour, 1));
+        deliverQueued();
         QCOMPARE(m_sound->plays, QStringList{m_folder->alarmWave()});
-        QVERIFY(!isSoundPlaying());
+        QVERIFY(!m_player->isPlaying());
 
         m_sound->during = nullptr;
-        QVERIFY(playWaveOnce(Settings.HourSound));
+        QVERIFY(m_player->play(hour, 1));
+        deliverQueued();
+        QCOMPARE(m_sound->plays, (QStringList{m_folder->alarmWave(), hour}));
+    }
+
+    // A chime that falls into the alarm's sound is skipped; the alarm keeps its count
+    // and its window, and the chime does not come afterwards either.
+    void chimeDuringTheAlarmIsSkipped()
+    {
+        AlarmSettings s = settings();
+        s.AlarmRepeat = 2;
+        s.HourSound = m_folder->path(QStringLiteral("hour.wav"));
+        s.HalfHourSound = m_folder->path(QStringLiteral("half.wav"));
+        apply(s);
+        m_sound->during = [&] {
+            m_alarm->answerHour();
+            m_alarm->answerHalfHour();
+        };
+        m_alarm->answerAlarmTriggered();
+        // Also after the answer returned, before the sound's end is in.
+        m_alarm->answerHour();
+        deliverQueued();
+        QCOMPARE(m_sound->plays, (QStringList{m_folder->alarmWave(), m_folder->alarmWave()}));
+        QCOMPARE(m_window->shows, 1);
+        QCOMPARE(m_window->playsBeforeShow.front(), 2);
+    }
+
+    // A chime still playing at the alarm's second: the alarm's sound follows the
+    // chime's end, and the window follows the alarm's sound. Neither cancels the other.
+    void alarmFollowsAChimeStillPlaying()
+    {
+        AlarmSettings s = settings();
+        s.AlarmRepeat = 2;
+        s.HourSound = m_folder->path(QStringLiteral("hour.wav"));
+        apply(s);
+        BlockingSound held;
+        ScopedSoundOutput heldGuard(&held);
+        // A failed check must not leave the sound thread holding a play of held.
+        auto stopFirst = qScopeGuard([this] { m_alarm.reset(); m_player.reset(); });
+        m_alarm->answerHour();
+        QVERIFY(held.waitForStarted(1));
+        m_alarm->answerAlarmTriggered();
+        QVERIFY(m_alarm->isSounding());
+        QVERIFY(m_alarm->isAlarmInProgress());
+        deliverQueued();
+        QCOMPARE(held.plays(), QStringList{s.HourSound});
+        QCOMPARE(m_window->shows, 0);
+
+        held.releaseOne();
+        QTRY_COMPARE(held.started(), 2);
+        QCOMPARE(held.plays(), (QStringList{s.HourSound, m_folder->alarmWave()}));
+        QCOMPARE(m_window->shows, 0);
+        held.releaseOne();
+        QTRY_COMPARE(held.started(), 3);
+        QCOMPARE(m_window->shows, 0);
+        held.releaseOne();
+        QTRY_COMPARE(m_window->shows, 1);
+        QCOMPARE(held.plays(), (QStringList{s.HourSound, m_folder->alarmWave(), m_folder->alarmWave()}));
+        QCOMPARE(held.stopped(), 0);
+        QVERIFY(!m_alarm->isSounding());
+    }
+
+    // The alarm's sound is stopped (the notification's Stop): the window opens at once.
+    void stoppedAlarmSoundOpensTheWindow()
+    {
+        AlarmSettings s = settings();
+        s.AlarmRepeat = 5;
+        apply(s);
+        BlockingSound held;
+        ScopedSoundOutput heldGuard(&held);
+        // A failed check must not leave the sound thread holding a play of held.
+        auto stopFirst = qScopeGuard([this] { m_alarm.reset(); m_player.reset(); });
+        m_alarm->answerAlarmTriggered();
+        QVERIFY(held.waitForStarted(1));
+        m_alarm->stopAlarmSound();
+        QTRY_COMPARE(m_window->shows, 1);
+        QCOMPARE(held.started(), 1);
+        QCOMPARE(held.stopped(), 1);
     }
 
     void failedPlaysCountAsDone()
     {
         m_sound->result = false;
-        Settings.AlarmRepeat = 3;
-        answerAlarmTriggered();
+        AlarmSettings s = settings();
+        s.AlarmRepeat = 3;
+        apply(s);
+        answerAlarm();
         QCOMPARE(m_sound->plays.size(), 3);
         QCOMPARE(m_window->shows, 1);
     }
@@ -310,40 +429,60 @@ private slots:
     {
         qint16 count = 2;
         m_sound->during = [&] { count = 5; };
-        PlayWaveFile(count, m_folder->alarmWave());
+        m_alarm->PlayWaveFile(count, m_folder->alarmWave());
+        deliverQueued();
         QCOMPARE(m_sound->plays.size(), 2);
     }
 
-    // Pending events run after each play, not only at the end.
-    void yieldsAfterEachPlay()
+    // The one who asks for a sound goes on at once: events are answered while the
+    // sound plays, not only after it.
+    void eventsAreAnsweredWhileTheSoundPlays()
     {
+        BlockingSound held;
+        ScopedSoundOutput heldGuard(&held);
+        // A failed check must not leave the sound thread holding a play of held.
+        auto stopFirst = qScopeGuard([this] { m_alarm.reset(); m_player.reset(); });
         int playsWhenEventRan = -1;
-        QTimer::singleShot(0, this, [&] { playsWhenEventRan = int(m_sound->plays.size()); });
-        PlayWaveFile(3, m_folder->alarmWave());
-        QCOMPARE(playsWhenEventRan, 1);
+        QTimer::singleShot(0, this, [&] { playsWhenEventRan = held.started(); });
+        m_alarm->PlayWaveFile(3, m_folder->alarmWave());
+        QVERIFY(held.waitForStarted(1));
+        QTRY_VERIFY(playsWhenEventRan >= 0);
+        QCOMPARE(held.ended(), 0);
+        QVERIFY(m_player->isPlaying());
+        for (int i = 0; i < 3; ++i)
+            held.releaseOne();
+        QTRY_VERIFY(!m_player->isPlaying());
+        QCOMPARE(held.ended(), 3);
     }
 
-    // The moment the alarm went off is kept from the first note until the window has
-    // gone, for the message's time.
+    // The moment the alarm went off is kept from the first note until the window
+    // opens, and handed to it for the message's time.
     void momentTheAlarmWentOff()
     {
         m_clock->set(at(11, 8, 0, 0));
-        Settings.AlarmRepeat = 3;
-        QDateTime seenByWindow;
-        m_window->whileOpen = [&] { seenByWindow = alarmWentOffAt(); };
-        QVERIFY(!alarmWentOffAt().isValid());
-        answerAlarmTriggered();
+        AlarmSettings s = settings();
+        s.AlarmRepeat = 3;
+        apply(s);
+        QList<QDateTime> seenDuringSound;
+        m_sound->during = [&] { seenDuringSound << m_alarm->alarmWentOffAt(); };
+        QVERIFY(!m_alarm->alarmWentOffAt().isValid());
+        QSignalSpy wentOff(m_alarm.get(), &AlarmModule::alarmWentOff);
+        answerAlarm();
         QCOMPARE(m_clock->now(), at(11, 8, 0, 6));
-        QCOMPARE(seenByWindow, at(11, 8, 0, 0));
-        QVERIFY(!alarmWentOffAt().isValid());
+        QCOMPARE(seenDuringSound, (QList<QDateTime>(3, at(11, 8, 0, 0))));
+        QCOMPARE(m_window->shownAt, std::vector<QDateTime>{at(11, 8, 0, 0)});
+        QCOMPARE(wentOff.size(), 1);
+        QCOMPARE(wentOff.front().front().toDateTime(), at(11, 8, 0, 0));
+        QVERIFY(!m_alarm->alarmWentOffAt().isValid());
     }
 
     void noWindowInstalled()
     {
-        m_windowGuard.reset();
-        answerAlarmTriggered();
+        m_alarm->setAlarmWindow(nullptr);
+        answerAlarm();
         QCOMPARE(m_sound->plays.size(), 1);
         QCOMPARE(m_window->shows, 0);
+        QVERIFY(!m_alarm->isAlarmInProgress());
     }
 
     void armed_data()
@@ -392,14 +531,15 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScopedSettings> m_settings;
     std::unique_ptr<ScopedProgramFolder> m_folder;
+    std::unique_ptr<ProgramSettings> m_program;
     std::unique_ptr<quartzel::ManualClock> m_clock;
     std::unique_ptr<quartzel::ScopedClockSource> m_clockGuard;
     std::unique_ptr<RecordingSound> m_sound;
     std::unique_ptr<ScopedSoundOutput> m_soundGuard;
+    std::unique_ptr<SoundPlayer> m_player;
     std::unique_ptr<RecordingWindow> m_window;
-    std::unique_ptr<ScopedAlarmWindow> m_windowGuard;
+    std::unique_ptr<AlarmModule> m_alarm;
 };
 
 QTEST_GUILESS_MAIN(TestAlarmModule)

@@ -7,12 +7,15 @@
 
 #include "alarm/alarmmodule.h"
 #include "settings/alarmsettings.h"
+#include "settings/programsettings.h"
 #include "alarmtestsupport.h"
 #include "windows/frmdisplayalarmmessage.h"
 #include "settings/settingsstore.h"
 #include "sound/pulseaudiooutput.h"
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
+#include "sound/soundplayer.h"
+#include "tray/trayicon.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/enums.h>
@@ -21,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QtTest>
@@ -56,12 +60,14 @@ private:
 };
 
 // The real sound output, watched: which file each play was given and whether it was heard.
+// It plays on the sound thread, as the real one does; the test reads the counts after the
+// player has reported the sound's end.
 class WatchedSound final : public SoundOutput
 {
 public:
-    bool playFile(const QString &path) override
+    bool playFile(const QString &path, const std::atomic<bool> &stop) override
     {
-        const bool heard = m_real.playFile(path);
+        const bool heard = m_real.playFile(path, stop);
         plays << path;
         heard ? ++heardCount : ++failedCount;
         return heard;
@@ -77,7 +83,7 @@ private:
 class NoTrayHost final : public TrayHost
 {
 public:
-    void notifyIcon(quint32, const NotifyIconData &) override { ++calls; }
+    void notifyIcon(TrayCommand, const NotifyIconData &) override { ++calls; }
     bool isAvailable() const override { return false; }
     int calls = 0;
 };
@@ -90,10 +96,9 @@ void makeEveryDayActive(AlarmSettings &s)
 
 AlarmSettings storedIn(const testing::ScopedSettingsStore &)
 {
-    const AlarmSettings inMemory = Settings;
-    LoadSettings();
-    const AlarmSettings stored = Settings;
-    Settings = inMemory;
+    AlarmSettings stored;
+    quartzel::Flag changed = quartzel::FlagFalse;
+    LoadSettings(stored, changed);
     return stored;
 }
 
@@ -156,7 +161,7 @@ void tst_Faults::alarmStillComes()
     QFETCH(QStringList, messages);
     QFETCH(bool, storeKept);
 
-    test::ScopedSettings settingsGuard;
+    ProgramSettings program;
     test::ScopedProgramFolder folder;
     QVERIFY(folder.ready());
     testing::ScopedSettingsStore store;
@@ -166,17 +171,20 @@ void tst_Faults::alarmStillComes()
     ScopedSoundOutput soundGuard(&sound);
     test::RecordingTray tray;
     NoTrayHost noTray;
-    test::ScopedTrayHost trayGuard(fault == u"no tray" ? static_cast<TrayHost *>(&noTray) : &tray);
+    TrayIcon trayIcon(fault == u"no tray" ? static_cast<TrayHost *>(&noTray) : &tray);
+    auto edit = [&](const std::function<void(AlarmSettings &)> &change) { test::editSettings(program, change); };
 
     // What the user set and saved: 06:30:00 every day, their own wave file.
-    Settings = defaultAlarmSettings();
-    Settings.AlarmHour = 6;
-    Settings.AlarmMinute = 30;
-    Settings.AlarmSound = folder.alarmWave();
-    Settings.AlarmMessage = QStringLiteral("Wake up %T");
-    makeEveryDayActive(Settings);
-    QVERIFY(SaveSettings());
-    const AlarmSettings saved = Settings;
+    edit([&](AlarmSettings &s) {
+        s = defaultAlarmSettings();
+        s.AlarmHour = 6;
+        s.AlarmMinute = 30;
+        s.AlarmSound = folder.alarmWave();
+        s.AlarmMessage = QStringLiteral("Wake up %T");
+        makeEveryDayActive(s);
+    });
+    QVERIFY(program.SaveSettings());
+    const AlarmSettings saved = program.Settings();
 
     std::unique_ptr<testing::ScopedSettingsStore> blockedStore;
     const QByteArray bells = [&] {
@@ -207,75 +215,78 @@ void tst_Faults::alarmStillComes()
         QFile blocker(QDir(blockedStore->home()).filePath(QCoreApplication::applicationName()));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        Settings.AlarmHour = 7;
-        Settings.AlarmMinute = 15;
-        SettingsChanged = quartzel::FlagTrue;
-        QVERIFY(!SaveSettings());
-        QCOMPARE(SettingsChanged, quartzel::FlagTrue);
+        edit([](AlarmSettings &s) {
+            s.AlarmHour = 7;
+            s.AlarmMinute = 15;
+        });
+        program.setSettingsChanged(quartzel::FlagTrue);
+        QVERIFY(!program.SaveSettings());
+        QCOMPARE(program.SettingsChanged(), quartzel::FlagTrue);
     } else if (fault == u"store garbage") {
         QByteArray noise(4096, Qt::Uninitialized);
         QRandomGenerator random(4711);
         for (char &c : noise)
             c = char(random.bounded(256));
         QVERIFY(store.writeRaw(noise));
-        LoadSettings();
+        program.LoadSettings();
     } else if (fault == u"store garbage values") {
         QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=eight\nAlarm%20Minute=20\nAlarm%20Second=\xff\xfe"
                                "\nAlarm%20Enabled=perhaps\nAlarm%20Repeat=99999999999\n"
                                "Alarm%20Wednesday=-1\nAlarm%20Sound=" + QFile::encodeName(folder.alarmWave())
                                + "\n\x01\x02garbage line without a key\n"));
-        LoadSettings();
+        program.LoadSettings();
     } else if (fault == u"legacy folder") {
         QVERIFY(QDir(folder.path(QString())).mkdir(QStringLiteral("Belvane.ini")));
-        Settings = defaultAlarmSettings();
-        LoadSettings();
+        program.setSettings(defaultAlarmSettings());
+        program.LoadSettings();
     } else if (fault == u"legacy dangling") {
         QVERIFY(QFile::link(folder.path(QStringLiteral("nowhere/Belvane.old")), folder.path(QStringLiteral("Belvane.ini"))));
-        Settings = defaultAlarmSettings();
-        LoadSettings();
+        program.setSettings(defaultAlarmSettings());
+        program.LoadSettings();
     }
-    const AlarmSettings beforeAlarm = Settings;
+    const AlarmSettings beforeAlarm = program.Settings();
 
-    // The alarm window, the real one, answered with Ok as soon as it shows.
-    DisplayAlarmWindow window(nullptr);
-    test::ScopedAlarmWindow windowGuard(&window);
-    int opened = 0;
-    QString shownMessage;
-    std::function<void()> answer = [&] {
-        frmDisplayAlarmMessage *w = window.window();
-        if (w && w->isLoaded() && w->isVisible()) {
-            ++opened;
-            shownMessage = w->MessageLabel->text();
-            w->AcceptCommandClick();
-        } else if (opened == 0) {
-            QTimer::singleShot(0, qApp, answer);
-        }
-    };
-    QTimer::singleShot(0, qApp, answer);
+    // The real alarm window behind the real dispatch, wired to the clock as the main
+    // window wires them: the clock's event answered after its tick has returned.
+    SoundPlayer player;
+    frmDisplayAlarmMessage window(program, player, trayIcon, nullptr);
+    AlarmModule alarm(program, player);
+    alarm.setAlarmWindow(&window);
+    QSignalSpy wentOff(&alarm, &AlarmModule::alarmWentOff);
 
     quartzel::ManualClock clock(QDateTime(Wednesday, alarmAt).addSecs(-2));
     quartzel::ScopedClockSource clockGuard(&clock);
     quartzel::Quartzel control;
-    QObject::connect(&control, &quartzel::Quartzel::AlarmTriggered, [] { answerAlarmTriggered(); });
+    QObject::connect(&control, &quartzel::Quartzel::AlarmTriggered, &alarm,
+                     &AlarmModule::answerAlarmTriggered, Qt::QueuedConnection);
+    const AlarmSettings &s = program.Settings();
     control.setStyle(quartzel::ecLong);
     control.setEnabled(quartzel::FlagTrue);
-    control.setAlarmTime(QStringLiteral("%1:%2:%3").arg(Settings.AlarmHour).arg(Settings.AlarmMinute).arg(Settings.AlarmSecond));
-    control.setAlarmEnabled(Settings.AlarmEnabled);
+    control.setAlarmTime(QStringLiteral("%1:%2:%3").arg(s.AlarmHour).arg(s.AlarmMinute).arg(s.AlarmSecond));
+    control.setAlarmEnabled(s.AlarmEnabled);
     control.setTimeFormat(quartzel::ecTwelveLeadZero);
     auto *timer1 = control.findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer1 && timer1->isActive());
     for (int tick = 0; tick < 8; ++tick) {
         QTimerEvent ev(timer1->timerId());
         QCoreApplication::sendEvent(timer1, &ev);
+        QCoreApplication::processEvents();
         clock.advanceMs(500);
     }
+
+    // The play fails on the sound thread; its end brings the window. Answered with Ok.
+    QTRY_VERIFY(window.isLoaded());
+    QVERIFY(window.isVisible());
+    const QString shownMessage = window.MessageLabel->text();
+    window.AcceptCommandClick();
     QCoreApplication::processEvents();
 
-    QCOMPARE(opened, 1);
+    QCOMPARE(wentOff.size(), 1);
     QVERIFY2(shownMessage.startsWith(u"Wake up ") || fault.startsWith(u"store garbage"), qPrintable(shownMessage));
-    QVERIFY(!window.window()->isLoaded());
+    QVERIFY(!window.isLoaded());
+    QVERIFY(!player.isPlaying());
     QCOMPARE(sound.plays.size(), 1);
-    QCOMPARE(sound.plays.first(), played == u"bells" ? folder.bells() : Settings.AlarmSound);
+    QCOMPARE(sound.plays.first(), played == u"bells" ? folder.bells() : program.Settings().AlarmSound);
     // There is no sound server in any row: the play fails fast, and counts as done.
     QCOMPARE(sound.failedCount, 1);
     QCOMPARE(boxes.boxes.criticals.size(), messages.size());
@@ -284,13 +295,13 @@ void tst_Faults::alarmStillComes()
 
     // Nothing the user set is lost: the settings in memory are those from before the alarm
     // and, where the store could be written, the store still holds what was saved.
-    QCOMPARE(Settings, beforeAlarm);
+    QCOMPARE(program.Settings(), beforeAlarm);
     if (storeKept) {
         blockedStore.reset();
         QCOMPARE(storedIn(store), saved);
     }
     if (fault == u"store unwritable")
-        QCOMPARE(SettingsChanged, quartzel::FlagTrue);
+        QCOMPARE(program.SettingsChanged(), quartzel::FlagTrue);
 }
 
 QTEST_MAIN(tst_Faults)

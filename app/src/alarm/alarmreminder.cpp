@@ -60,8 +60,11 @@ AlarmReminder::Step AlarmReminder::Timer2Tick()
 
 const char *AlarmReminder::SleepCommandClick(const QDateTime &now)
 {
-    const QTime minute(now.time().hour(), now.time().minute());
-    m_wakeAt = QDateTime(now.date(), minute, now.timeSpec()).addSecs(SleepMinutes * 60);
+    // Counted from now itself rather than rebuilt from its date and wall time: the
+    // wake-up keeps now's time zone, and a press in the hour that comes twice when the
+    // clocks go back sleeps five minutes, not until a wall time that has passed.
+    const QTime t = now.time();
+    m_wakeAt = now.addMSecs(-(t.second() * 1000 + t.msec())).addSecs(SleepMinutes * 60);
     m_sleeping = quartzel::FlagTrue;
     return TipSleepActivated;
 }
