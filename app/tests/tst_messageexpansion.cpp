@@ -22,7 +22,6 @@ private slots:
         buildNameTables();
         Settings = AlarmSettings{};
     }
-    void cleanup() { m_settings.reset(); }
 
     // The worked examples, at 08:00:00 on Thursday 14 March 2024 on the 12-hour clock.
     void workedExamples_data()

@@ -89,8 +89,9 @@ void AlarmModule::SoundAlarm(qint16 count, const QString &path)
 
 void AlarmModule::startAlarmSound()
 {
-    m_phase = Phase::Playing;
-    m_player.play(m_path, m_count, &alarmSoundToPlay);
+    // Refused only while another sound plays; the alarm then follows that one's end.
+    m_phase = m_player.play(m_path, m_count, &alarmSoundToPlay) ? Phase::Playing
+                                                                : Phase::WaitingForSound;
 }
 
 void AlarmModule::soundEnded()
