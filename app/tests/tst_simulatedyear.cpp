@@ -361,6 +361,9 @@ public:
     {
         syncClock();
         const QDateTime now = m_clock.now();
+        // The program answers the clock after its tick has returned.
+        if (m_inClockTick)
+            m_unexpected << QStringLiteral("%1 played inside the clock's tick at %2").arg(path, now.toString(Qt::ISODate));
         const AlarmSettings &s = m_settings.Settings();
         // The alarm's sound resolves to the program's bell; a chime plays in its minute,
         // the file the settings name for it.
@@ -418,6 +421,9 @@ private:
     void windowShown()
     {
         DayCounts &d = today();
+        if (m_inClockTick)
+            m_unexpected << QStringLiteral("alarm window opened inside the clock's tick at %1")
+                                .arg(m_clock.now().toString(Qt::ISODate));
         ++d.windows;
         d.lastWindowMono = m_monoMs;
         d.lastWindowAt = m_clock.now().time();
@@ -497,7 +503,10 @@ private:
         m_nextSlot = (m_monoMs / TickMs + 1) * TickMs;
         if (m_timer->isActive())
             ++m_ticks;
+        const bool outerTick = m_inClockTick;
+        m_inClockTick = true;
         fire(m_timer);
+        m_inClockTick = outerTick;
         fire(m_dateTimer);
         for (QTimer *t : m_windowTimers)
             fire(t);
@@ -533,6 +542,8 @@ private:
     qint64 m_wallOffsetMs;
     qint64 m_lastActionMono = -3600000;
     qint64 m_answerAtMono = -1;
+    // True while the clock control's timer tick runs.
+    bool m_inClockTick = false;
     std::mt19937_64 m_rng{20260101};
     std::vector<Action> m_actions;
     std::size_t m_next = 0;
@@ -850,7 +861,10 @@ void tst_SimulatedYear::yearTotals()
           "alarm plays %d, Hour %d (played %d), HalfHour %d (played %d)",
           Year, m_sim->ticks(), m_sim->busySpells(), m_elapsedMs, total.alarmTriggered, total.windows, total.alarmPlays,
           total.hour, total.hourPlays, total.halfHour, total.halfHourPlays);
-    QVERIFY2(m_sim->unexpected().isEmpty(), qPrintable(m_sim->unexpected().join(u'\n')));
+    const QStringList &unexpected = m_sim->unexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("%1 times, first: %2")
+                                                  .arg(unexpected.size())
+                                                  .arg(unexpected.mid(0, 5).join(QStringLiteral("; ")))));
     QVERIFY2(m_boxes->boxes.criticals.isEmpty(), qPrintable(m_boxes->boxes.criticals.join(u'\n')));
 }
 
