@@ -400,8 +400,6 @@ public:
     int busySpells() const { return m_busySpells; }
     const QStringList &unexpected() const { return m_unexpected; }
     ProgramSettings &settings() { return m_settings; }
-    CountingSound &sound() { return m_sound; }
-    AnsweringChooser &chooser() { return m_chooser; }
 
 private:
     qint64 wallMs() const { return m_monoMs + m_wallOffsetMs; }
