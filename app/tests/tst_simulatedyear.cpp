@@ -1,31 +1,45 @@
-// A year of the alarm clock in Europe/Berlin, 2026, run through the clock seam: the real
-// Quartzel control ticking through its own timer, the program's real answers to its
-// events, the main window's per-tick hand-over of the alarm time and switch, and a user
-// who changes settings, switches the alarm off and on, sets the system clock back and
-// forward and keeps the thread busy now and then. Sound and alarm window sit behind their
-// seams and count. Every day's counts are then checked against the calendar.
+// A year of the alarm clock in Europe/Berlin, 2026, run through the clock seam and the
+// real main window: its Quartzel control ticking through its own timer, its queued
+// answers in the AlarmModule, the sound player, the alarm message window (answered with
+// its Ok) and the settings dialog. A user changes settings in the dialog, switches the
+// alarm off and on from the menu, saves and reads the settings, sets the system clock
+// back and forward and keeps the thread busy now and then. Only the sound output is a
+// stand-in: it counts, and its plays take their length of simulated time while the clock
+// goes on ticking. Every day's counts are then checked against the calendar.
 //
 // Ticks come every 500 ms of monotonic time, each late by 0..400 ms. Near every second at
 // which something can happen (each full and half hour, the alarm second, each scheduled
-// action) every tick runs; in the quiet stretches between them the simulation lets the
-// timer fire about every 19 s instead, which keeps the year well under a minute. Set
-// BELVANE_YEAR_EVERY_TICK=1 to run all 63 million ticks instead (several minutes).
+// action) and while a sound plays or the alarm window is open, every tick runs; in the
+// quiet stretches between them the simulation lets the timer fire about every 19 s
+// instead, which keeps the year well under a minute. Set BELVANE_YEAR_EVERY_TICK=1 to run
+// all 63 million ticks instead (many minutes).
 
 #include "alarm/alarmmodule.h"
+#include "common/programfolder.h"
 #include "settings/alarmsettings.h"
-#include "alarmtestsupport.h"
-#include "settings/displayformats.h"
-#include "settings/settingsstore.h"
+#include "settings/programsettings.h"
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
+#include "sound/soundplayer.h"
+#include "tray/trayicon.h"
+#include "windows/frmdisplayalarmmessage.h"
+#include "windows/frmmain.h"
+#include "windows/frmsettings.h"
+#include "windows/soundfilechooser.h"
 
 #include <quartzel/clock.h>
-#include <quartzel/enums.h>
 #include <quartzel/quartzel.h>
 
-#include <QCoreApplication>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
-#include <QTimeZone>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QtTest>
@@ -34,6 +48,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -44,7 +59,7 @@ namespace {
 constexpr int Year = 2026;
 constexpr qint64 TickMs = 500;
 constexpr qint64 MaxLateMs = 400;
-// A play of the alarm or chime sound blocks the thread this long.
+// How long a play of a wave file lasts, unless it is the long chime below.
 constexpr qint64 SoundMs = 3000;
 // The user reads the alarm message and presses Ok after this long.
 constexpr qint64 AnswerMs = 20000;
@@ -59,6 +74,18 @@ constexpr int QuietStepTicks = 38;
 constexpr int BusyOneIn = 5000;
 constexpr int BusySafeS = 3;
 static_assert(QuietStepTicks * TickMs / 1000 < DenseMarginS);
+
+// The chimes the user picks in the dialog; the sound output only pretends to play them.
+const QString HourWave = QStringLiteral("/usr/share/sounds/hour.wav");
+const QString HalfHourWave = QStringLiteral("/usr/share/sounds/halfhour.wav");
+// An hour chime twice as long as the rest, for the day the alarm falls into it.
+const QString LongHourWave = QStringLiteral("/usr/share/sounds/long-hour.wav");
+constexpr qint64 LongChimeMs = 6000;
+
+qint64 lengthOf(const QString &path)
+{
+    return path == LongHourWave ? LongChimeMs : SoundMs;
+}
 
 // Sets TZ for the guard's lifetime; the C library and with it QDateTime's local time
 // follow at once.
@@ -87,15 +114,62 @@ private:
     QByteArray m_old;
 };
 
+// The offscreen platform cannot raise a window and says so each time the alarm window
+// comes to the front, some three hundred times a year; that tells nothing about the
+// program, so it is kept out of the log.
+QtMessageHandler previousMessageHandler = nullptr;
+void withoutRaiseNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message == QLatin1String("This plugin does not support raise()"))
+        return;
+    previousMessageHandler(type, context, message);
+}
+
+// A program folder of its own holding Bells.wav, the alarm's default sound.
+class BellsFolder
+{
+public:
+    BellsFolder()
+    {
+        QFile::copy(QStringLiteral(BELVANE_TEST_BELLS_WAV), bells());
+        setProgramFolderForTesting(m_dir.path());
+    }
+    ~BellsFolder() { setProgramFolderForTesting(QString()); }
+    BellsFolder(const BellsFolder &) = delete;
+    BellsFolder &operator=(const BellsFolder &) = delete;
+
+    QString bells() const { return m_dir.filePath(QStringLiteral("Bells.wav")); }
+    bool ready() const { return QFile::exists(bells()); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+enum class Sound { Alarm, Hour, HalfHour };
+
+struct Play
+{
+    Sound sound;
+    qint64 startMono;
+    qint64 endMono;
+    QTime start;
+};
+
 struct DayCounts
 {
+    // The clock's events.
     int alarmTriggered = 0;
     int hour = 0;
     int halfHour = 0;
+    // What was heard and seen.
     int alarmPlays = 0;
     int hourPlays = 0;
     int halfHourPlays = 0;
     int windows = 0;
+    std::vector<Play> plays;
+    qint64 lastWindowMono = -1;
+    QTime lastWindowAt;
+    QString lastWindowMessage;
     // The settings in force when the day began, for the days without a scripted change.
     bool alarmOn = false;
     bool dayActive = false;
@@ -105,35 +179,67 @@ struct DayCounts
     bool recorded = false;
 };
 
-enum class Answering { None, Alarm, Hour, HalfHour };
+// What the user does in the settings dialog before pressing Ok.
+struct DialogEdit
+{
+    std::optional<QTime> alarmTime;
+    std::optional<int> repeat;
+    std::optional<bool> silent;
+    std::optional<bool> sunday;
+    std::optional<bool> saturday;
+    std::optional<bool> twentyFourHour;
+    std::optional<QString> hourSound;
+    std::optional<QString> halfHourSound;
+
+    DialogEdit &time(QTime t) { alarmTime = t; return *this; }
+    DialogEdit &repeats(int n) { repeat = n; return *this; }
+    DialogEdit &silentAlarm(bool on) { silent = on; return *this; }
+    DialogEdit &onSunday(bool on) { sunday = on; return *this; }
+    DialogEdit &onSaturday(bool on) { saturday = on; return *this; }
+    DialogEdit &twentyFourHourClock() { twentyFourHour = true; return *this; }
+    DialogEdit &hourChime(const QString &path) { hourSound = path; return *this; }
+    DialogEdit &halfHourChime(const QString &path) { halfHourSound = path; return *this; }
+};
 
 class YearSimulation;
 
-// The sound server: every play blocks the thread for SoundMs of simulated time; when it
-// returns, PlayWaveFile lets pending events run, and the control's timer, overdue by
-// then, fires once.
+// The sound server: a play runs on the asking thread (playsOnSoundThread() is false) and
+// lasts its length of simulated time, during which the simulation goes on ticking; the
+// player's end of the sound follows, queued, when the play returns.
 class CountingSound final : public SoundOutput
 {
 public:
     explicit CountingSound(YearSimulation &sim) : m_sim(sim) {}
-    bool playFile(const QString &path) override;
+    bool playFile(const QString &path, const std::atomic<bool> &stop) override;
+    bool playsOnSoundThread() const override { return false; }
 
 private:
     YearSimulation &m_sim;
 };
 
-// The alarm message window: open from showModal until the user's Ok; the control keeps
-// ticking meanwhile, as it does under a modal window.
-class CountingWindow final : public AlarmWindow
+// The file dialog behind the settings dialog's Browse buttons.
+struct AnsweringChooser final : SoundFileChooser
+{
+    QString answer;
+    std::optional<QString> chooseFile(QWidget *, const FileOpenRequest &) override { return answer; }
+};
+
+// Sees the alarm message window open.
+class ShowWatch final : public QObject
 {
 public:
-    explicit CountingWindow(YearSimulation &sim) : m_sim(sim) {}
-    bool isLoaded() const override { return m_loaded; }
-    void showModal() override;
+    explicit ShowWatch(std::function<void()> shown) : m_shown(std::move(shown)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown();
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
-    YearSimulation &m_sim;
-    bool m_loaded = false;
+    std::function<void()> m_shown;
 };
 
 class YearSimulation
@@ -145,102 +251,155 @@ public:
         std::function<void(YearSimulation &)> run;
     };
 
-    explicit YearSimulation(bool everyTick)
+    YearSimulation(bool everyTick, const QString &bells)
         : m_everyTick(everyTick)
-        , m_start(QDateTime(QDate(Year, 1, 1), QTime(0, 0)))
+        , m_bells(bells)
+        // A minute before the year: the clock's first tick, run while the window builds
+        // it, comes before the program answers its events, and must not be midnight.
+        , m_start(QDateTime(QDate(Year - 1, 12, 31), QTime(23, 59)))
         , m_end(QDateTime(QDate(Year + 1, 1, 1), QTime(0, 0)))
         , m_clock(m_start)
         , m_wallOffsetMs(m_start.toMSecsSinceEpoch())
         , m_sound(*this)
-        , m_window(*this)
+        , m_windowWatch([this] { windowShown(); })
     {
     }
 
-    // The main window's start-up as far as the clock is concerned.
-    // The answers are connected first: switching the clock on already ticks, at 00:00:00,
-    // and raises Hour.
+    // The program's start-up: the main window built and loaded.
     void startUp()
     {
-        quartzel::Quartzel &c = m_control;
-        m_timer = c.findChild<QTimer *>(QStringLiteral("Timer1"));
+        m_main = std::make_unique<frmMain>(m_settings, m_tray, m_player);
+        quartzel::Quartzel *c = m_main->clock();
+        m_timer = c->findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(m_timer);
-        QObject::connect(&c, &quartzel::Quartzel::AlarmTriggered, [this] {
-            answering(Answering::Alarm, [] { answerAlarmTriggered(); });
-        });
-        QObject::connect(&c, &quartzel::Quartzel::Hour, [this] {
-            answering(Answering::Hour, [] { answerHour(); });
-        });
-        QObject::connect(&c, &quartzel::Quartzel::HalfHour, [this] {
-            answering(Answering::HalfHour, [] { answerHalfHour(); });
-        });
-        c.setStyle(quartzel::ecLong);
-        c.setFlash(quartzel::FlagTrue);
-        c.setEnabledOnlyRuntime(quartzel::FlagTrue);
-        c.setEnabled(quartzel::FlagTrue);
-        applySettingsToClock();
+        m_dateTimer = m_main->findChild<QTimer *>(QStringLiteral("ClockTimer"), Qt::FindDirectChildrenOnly);
+        QVERIFY(m_dateTimer);
+        // The clock's events as it raises them; the program answers them after the tick.
+        QObject::connect(c, &quartzel::Quartzel::AlarmTriggered, [this] { ++today().alarmTriggered; });
+        QObject::connect(c, &quartzel::Quartzel::Hour, [this] { ++today().hour; });
+        QObject::connect(c, &quartzel::Quartzel::HalfHour, [this] { ++today().halfHour; });
+        m_main->load();
+        m_window = m_main->alarmWindow();
+        QVERIFY(m_window);
+        m_window->installEventFilter(&m_windowWatch);
+        m_windowTimers = {m_window->Timer1, m_window->Timer2};
+        deliverQueued();
     }
 
-    // The settings command after the dialog's Ok: alarm time, switch and format to the clock.
-    void applySettingsToClock()
-    {
-        m_control.setAlarmTime(AlarmTimeText());
-        m_control.setAlarmEnabled(Settings.AlarmEnabled);
-        m_control.setTimeFormat(ClockTimeFormat());
-    }
+    void shutDown() { m_main.reset(); }
 
     void schedule(const QDate &date, const QTime &time, std::function<void(YearSimulation &)> run)
     {
         m_actions.push_back({QDateTime(date, time).toMSecsSinceEpoch(), std::move(run)});
     }
 
-    // The user sets the system clock by delta; the timer runs on monotonic time and does
+    // The user sets the system clock by delta; the timers run on monotonic time and do
     // not notice.
     void moveWallClock(qint64 deltaMs) { m_wallOffsetMs += deltaMs; }
     // The thread is busy: nothing runs for this long.
     void busy(qint64 ms) { m_monoMs += ms; }
+
+    // The main window's menu commands, by their object names.
+    void menu(const char *action)
+    {
+        QAction *a = m_main->findChild<QAction *>(QLatin1String(action));
+        QVERIFY2(a, action);
+        a->trigger();
+    }
+
+    // The Options menu's Settings: the dialog, the user's changes, Ok.
+    void settingsDialog(const DialogEdit &edit)
+    {
+        menu("ProgramSettings");
+        auto *dialog = m_main->findChild<frmSettings *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        auto tick = [](QCheckBox *box, std::optional<bool> want) {
+            if (want && box->isChecked() != *want)
+                box->click();
+        };
+        if (edit.alarmTime)
+            dialog->DTPicker1->setTime(*edit.alarmTime);
+        if (edit.repeat)
+            dialog->VScroll1->setValue(*edit.repeat);
+        tick(dialog->SilentCheck, edit.silent);
+        tick(dialog->SundayCheck, edit.sunday);
+        tick(dialog->SaturdayCheck, edit.saturday);
+        if (edit.twentyFourHour)
+            (*edit.twentyFourHour ? dialog->TimeOption2 : dialog->TimeOption1)->click();
+        if (edit.hourSound) {
+            m_chooser.answer = *edit.hourSound;
+            dialog->cmdHourBrowse->click();
+        }
+        if (edit.halfHourSound) {
+            m_chooser.answer = *edit.halfHourSound;
+            dialog->cmdHalfBrowse->click();
+        }
+        dialog->AcceptCommand->click();
+        // The closed dialog deletes itself; the next command opens a new one.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!m_main->findChild<frmSettings *>());
+    }
 
     void runYear()
     {
         std::sort(m_actions.begin(), m_actions.end(),
                   [](const Action &a, const Action &b) { return a.atMs < b.atMs; });
         syncClock();
-        while (wallMs() < m_end.toMSecsSinceEpoch())
+        for (quint64 n = 1; wallMs() < m_end.toMSecsSinceEpoch(); ++n) {
             step();
+            // Now and then everything pending, painting included: the queue keeps the
+            // slots of the events delivered one kind at a time until a full pass
+            // clears them.
+            if (n % 1024 == 0)
+                QCoreApplication::sendPostedEvents();
+        }
     }
 
-    // Ticks on for a stretch of monotonic time (inside a handler that runs the event loop).
-    void runFor(qint64 ms)
+    // A sound playing: the thread goes on ticking for its length, unless it is stopped.
+    void play(const QString &path, const std::atomic<bool> &stop)
     {
-        const qint64 until = m_monoMs + ms;
-        while (m_monoMs < until)
+        syncClock();
+        const QDateTime now = m_clock.now();
+        // The program answers the clock after its tick has returned.
+        if (m_inClockTick)
+            m_unexpected << QStringLiteral("%1 played inside the clock's tick at %2").arg(path, now.toString(Qt::ISODate));
+        const AlarmSettings &s = m_settings.Settings();
+        // The alarm's sound resolves to the program's bell; a chime plays in its minute,
+        // the file the settings name for it.
+        Sound sound;
+        if (path == m_bells) {
+            sound = Sound::Alarm;
+        } else if (now.time().minute() == 0 && path == s.HourSound) {
+            sound = Sound::Hour;
+        } else if (now.time().minute() == 30 && path == s.HalfHourSound) {
+            sound = Sound::HalfHour;
+        } else {
+            m_unexpected << QStringLiteral("%1 played at %2").arg(path, now.toString(Qt::ISODate));
+            return;
+        }
+        DayCounts &day = today();
+        const std::size_t index = day.plays.size();
+        day.plays.push_back({sound, m_monoMs, -1, now.time()});
+        switch (sound) {
+        case Sound::Alarm: ++day.alarmPlays; break;
+        case Sound::Hour: ++day.hourPlays; break;
+        case Sound::HalfHour: ++day.halfHourPlays; break;
+        }
+        const qint64 until = m_monoMs + lengthOf(path);
+        while (m_nextSlot < until && !stop)
             step(true);
-    }
-
-    // One overdue timer firing, as the event loop does when a blocking call returns.
-    void overdueTick()
-    {
-        fireTick();
+        if (!stop)
+            m_monoMs = std::max(m_monoMs, until);
+        syncClock();
+        day.plays[index].endMono = m_monoMs;
     }
 
     const DayCounts &day(const QDate &date) const { return m_days.at(date.dayOfYear()); }
     qint64 ticks() const { return m_ticks; }
     int busySpells() const { return m_busySpells; }
-    quartzel::Quartzel &control() { return m_control; }
-    CountingSound &sound() { return m_sound; }
-    CountingWindow &window() { return m_window; }
-
-    void countPlay()
-    {
-        DayCounts &d = today();
-        switch (m_answering) {
-        case Answering::Alarm: ++d.alarmPlays; break;
-        case Answering::Hour: ++d.hourPlays; break;
-        case Answering::HalfHour: ++d.halfHourPlays; break;
-        case Answering::None: QFAIL("a sound was played outside an answer to the clock"); break;
-        }
-        busy(SoundMs);
-    }
-    void countWindow() { ++today().windows; }
+    const QStringList &unexpected() const { return m_unexpected; }
+    ProgramSettings &settings() { return m_settings; }
 
 private:
     qint64 wallMs() const { return m_monoMs + m_wallOffsetMs; }
@@ -253,30 +412,34 @@ private:
         return d.year() == Year ? m_days[d.dayOfYear()] : m_outside;
     }
 
-    template<typename F>
-    void answering(Answering what, F &&answer)
+    // The program's queued work: its answers to the clock and the player's ends of sound.
+    // Painting is left pending; nobody looks at the screen.
+    static void deliverQueued() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
+
+    void windowShown()
     {
         DayCounts &d = today();
-        switch (what) {
-        case Answering::Alarm: ++d.alarmTriggered; break;
-        case Answering::Hour: ++d.hour; break;
-        case Answering::HalfHour: ++d.halfHour; break;
-        case Answering::None: break;
-        }
-        const Answering outer = m_answering;
-        m_answering = what;
-        answer();
-        m_answering = outer;
+        if (m_inClockTick)
+            m_unexpected << QStringLiteral("alarm window opened inside the clock's tick at %1")
+                                .arg(m_clock.now().toString(Qt::ISODate));
+        ++d.windows;
+        d.lastWindowMono = m_monoMs;
+        d.lastWindowAt = m_clock.now().time();
+        d.lastWindowMessage = m_window->MessageLabel->text();
+        m_answerAtMono = m_monoMs + AnswerMs;
     }
 
     // Distance in seconds from the local time to the nearest second at which the clock
-    // or the user can make something happen.
+    // or the user can make something happen; 0 while something is going on.
     int quietness(const QDateTime &local) const
     {
+        if (m_player.isPlaying() || m_answerAtMono >= 0 || (m_window && m_window->isLoaded()))
+            return 0;
+        const AlarmSettings &settings = m_settings.Settings();
         const int s = local.time().msecsSinceStartOfDay() / 1000;
         const int inHalf = s % 1800;
         int distance = std::min(inHalf, 1800 - inHalf);
-        const int alarm = Settings.AlarmHour * 3600 + Settings.AlarmMinute * 60 + Settings.AlarmSecond;
+        const int alarm = settings.AlarmHour * 3600 + settings.AlarmMinute * 60 + settings.AlarmSecond;
         const int toAlarm = std::abs(s - alarm);
         distance = std::min({distance, toAlarm, 86400 - toAlarm});
         if (m_next < m_actions.size()) {
@@ -292,7 +455,7 @@ private:
     void step(bool nested = false)
     {
         // The timer's next expiry on its 500 ms grid, late by up to 400 ms; when the thread
-        // was blocked past it, the overdue timer fires as soon as the thread is free.
+        // was busy past it, the overdue timer fires as soon as the thread is free.
         syncClock();
         qint64 due = m_nextSlot;
         if (!m_everyTick && !nested && quietness(m_clock.now()) > DenseMarginS)
@@ -314,24 +477,38 @@ private:
             m_lastActionMono = m_monoMs;
             syncClock();
         }
+        if (m_answerAtMono >= 0 && m_monoMs >= m_answerAtMono) {
+            m_answerAtMono = -1;
+            if (m_window->isLoaded())
+                m_window->AcceptCommand->click();
+        }
 
         recordDayStart();
-        // The main window's tick hands the alarm time and switch to the clock; its own
-        // timer runs beside the control's, so it does so every half second as well.
-        m_control.setAlarmTime(AlarmTimeText());
-        m_control.setAlarmEnabled(Settings.AlarmEnabled);
         fireTick();
+    }
+
+    static void fire(QTimer *timer)
+    {
+        if (!timer->isActive())
+            return;
+        QTimerEvent ev(timer->timerId());
+        QCoreApplication::sendEvent(timer, &ev);
     }
 
     void fireTick()
     {
         syncClock();
         m_nextSlot = (m_monoMs / TickMs + 1) * TickMs;
-        if (!m_timer->isActive())
-            return;
-        QTimerEvent ev(m_timer->timerId());
-        QCoreApplication::sendEvent(m_timer, &ev);
-        ++m_ticks;
+        if (m_timer->isActive())
+            ++m_ticks;
+        const bool outerTick = m_inClockTick;
+        m_inClockTick = true;
+        fire(m_timer);
+        m_inClockTick = outerTick;
+        fire(m_dateTimer);
+        for (QTimer *t : m_windowTimers)
+            fire(t);
+        deliverQueued();
     }
 
     void recordDayStart()
@@ -343,28 +520,28 @@ private:
         DayCounts &c = m_days[d.dayOfYear()];
         if (c.recorded)
             return; // a day seen again after the clock was set back keeps its first record
+        const AlarmSettings &s = m_settings.Settings();
         c.recorded = true;
-        c.alarmOn = Settings.AlarmEnabled == quartzel::FlagTrue;
-        c.dayActive = AlarmIsArmed(Settings) == quartzel::FlagTrue
-            && std::array{Settings.AlarmSunday, Settings.AlarmMonday, Settings.AlarmTuesday,
-                          Settings.AlarmWednesday, Settings.AlarmThursday, Settings.AlarmFriday,
-                          Settings.AlarmSaturday}[dayOfWeek(d) - 1] == quartzel::FlagTrue;
-        c.silent = Settings.AlarmSilent != quartzel::FlagFalse;
-        c.repeat = Settings.AlarmRepeat;
-        c.alarmSecondOfDay = Settings.AlarmHour * 3600 + Settings.AlarmMinute * 60 + Settings.AlarmSecond;
+        c.alarmOn = s.AlarmEnabled == quartzel::FlagTrue;
+        c.dayActive = AlarmIsArmed(s) == quartzel::FlagTrue && dayFlag(s, dayOfWeek(d)) == quartzel::FlagTrue;
+        c.silent = s.AlarmSilent != quartzel::FlagFalse;
+        c.repeat = s.AlarmRepeat;
+        c.alarmSecondOfDay = s.AlarmHour * 3600 + s.AlarmMinute * 60 + s.AlarmSecond;
     }
 
     bool m_everyTick;
+    QString m_bells;
     QDateTime m_start;
     QDateTime m_end;
     quartzel::ManualClock m_clock;
     quartzel::ScopedClockSource m_clockScope{&m_clock};
-    quartzel::Quartzel m_control;
-    QTimer *m_timer = nullptr;
     qint64 m_monoMs = 0;
     qint64 m_nextSlot = 0;
     qint64 m_wallOffsetMs;
     qint64 m_lastActionMono = -3600000;
+    qint64 m_answerAtMono = -1;
+    // True while the clock control's timer tick runs.
+    bool m_inClockTick = false;
     std::mt19937_64 m_rng{20260101};
     std::vector<Action> m_actions;
     std::size_t m_next = 0;
@@ -373,26 +550,28 @@ private:
     QDate m_lastDay;
     qint64 m_ticks = 0;
     int m_busySpells = 0;
-    Answering m_answering = Answering::None;
+    QStringList m_unexpected;
     CountingSound m_sound;
-    CountingWindow m_window;
+    ScopedSoundOutput m_soundScope{&m_sound};
+    AnsweringChooser m_chooser;
+    ScopedSoundFileChooser m_chooserScope{&m_chooser};
+    ShowWatch m_windowWatch;
+    // The program: its settings, tray icon (no notification area here) and sound player,
+    // and its main window, which goes first.
+    ProgramSettings m_settings;
+    TrayIcon m_tray;
+    SoundPlayer m_player;
+    std::unique_ptr<frmMain> m_main;
+    QTimer *m_timer = nullptr;
+    QTimer *m_dateTimer = nullptr;
+    frmDisplayAlarmMessage *m_window = nullptr;
+    std::array<QTimer *, 2> m_windowTimers{};
 };
 
-bool CountingSound::playFile(const QString &)
+bool CountingSound::playFile(const QString &path, const std::atomic<bool> &stop)
 {
-    m_sim.countPlay();
-    // PlayWaveFile lets pending events run after the play; by then the control's timer
-    // is overdue and fires there.
-    QMetaObject::invokeMethod(qApp, [this] { m_sim.overdueTick(); }, Qt::QueuedConnection);
-    return true;
-}
-
-void CountingWindow::showModal()
-{
-    m_sim.countWindow();
-    m_loaded = true;
-    m_sim.runFor(AnswerMs);
-    m_loaded = false;
+    m_sim.play(path, stop);
+    return !stop;
 }
 
 } // namespace
@@ -407,52 +586,52 @@ private slots:
     void ordinaryDays();
     void scriptedDays_data();
     void scriptedDays();
+    void alarmFallingIntoAChime();
     void yearTotals();
 
 private:
     void runTheYear();
 
     std::unique_ptr<ScopedTimeZone> m_zone;
-    std::unique_ptr<test::ScopedSettings> m_settings;
-    std::unique_ptr<test::ScopedProgramFolder> m_folder;
+    std::unique_ptr<BellsFolder> m_folder;
     std::unique_ptr<testing::ScopedSettingsStore> m_store;
+    std::unique_ptr<testing::ScopedMessageBoxes> m_boxes;
     std::unique_ptr<YearSimulation> m_sim;
-    std::unique_ptr<test::ScopedAlarmWindow> m_windowScope;
-    std::unique_ptr<ScopedSoundOutput> m_soundScope;
     std::vector<QDate> m_scripted;
     qint64 m_elapsedMs = 0;
 };
 
 void tst_SimulatedYear::initTestCase()
 {
+    previousMessageHandler = qInstallMessageHandler(withoutRaiseNotices);
     m_zone = std::make_unique<ScopedTimeZone>("Europe/Berlin");
     QCOMPARE(QDateTime(QDate(Year, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
     QCOMPARE(QDateTime(QDate(Year, 1, 1), QTime(12, 0)).offsetFromUtc(), 3600);
-    m_settings = std::make_unique<test::ScopedSettings>();
-    m_folder = std::make_unique<test::ScopedProgramFolder>();
+    m_folder = std::make_unique<BellsFolder>();
     QVERIFY(m_folder->ready());
     m_store = std::make_unique<testing::ScopedSettingsStore>();
+    m_boxes = std::make_unique<testing::ScopedMessageBoxes>();
     runTheYear();
 }
 
 void tst_SimulatedYear::cleanupTestCase()
 {
-    m_soundScope.reset();
-    m_windowScope.reset();
+    if (m_sim)
+        m_sim->shutDown();
     m_sim.reset();
+    m_boxes.reset();
     m_store.reset();
     m_folder.reset();
-    m_settings.reset();
     m_zone.reset();
+    qInstallMessageHandler(previousMessageHandler);
 }
 
 // The user's year. Each scripted day is checked by its own row below.
 void tst_SimulatedYear::runTheYear()
 {
-    LoadSettings(); // empty store: the defaults, alarm 08:00:00 Monday to Friday
-    m_sim = std::make_unique<YearSimulation>(qEnvironmentVariableIntValue("BELVANE_YEAR_EVERY_TICK") != 0);
-    m_soundScope = std::make_unique<ScopedSoundOutput>(&m_sim->sound());
-    m_windowScope = std::make_unique<test::ScopedAlarmWindow>(&m_sim->window());
+    m_sim = std::make_unique<YearSimulation>(qEnvironmentVariableIntValue("BELVANE_YEAR_EVERY_TICK") != 0,
+                                             m_folder->bells());
+    // Empty store: the defaults, alarm 08:00:00 Monday to Friday, no chime files.
     m_sim->startUp();
     YearSimulation &sim = *m_sim;
     auto on = [&](QDate date, QTime time, std::function<void(YearSimulation &)> run) {
@@ -460,27 +639,14 @@ void tst_SimulatedYear::runTheYear()
         if (m_scripted.empty() || m_scripted.back() != date)
             m_scripted.push_back(date);
     };
-    auto viaDialog = [](std::function<void()> change) {
-        return [change](YearSimulation &s) {
-            change();
-            SettingsChanged = quartzel::FlagTrue;
-            s.applySettingsToClock();
-        };
+    auto viaDialog = [](const DialogEdit &edit) {
+        return [edit](YearSimulation &s) { s.settingsDialog(edit); };
     };
-    auto toggle = [](YearSimulation &) {
-        Settings.AlarmEnabled = Settings.AlarmEnabled == quartzel::FlagTrue ? quartzel::FlagFalse
-                                                                            : quartzel::FlagTrue;
-    };
+    auto toggle = [](YearSimulation &s) { s.menu("AlarmEnable"); };
 
     // Mon 2 Feb: the alarm moves to 06:45:30, plays three times, and both chimes get a sound.
-    on(QDate(Year, 2, 2), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 6;
-           Settings.AlarmMinute = 45;
-           Settings.AlarmSecond = 30;
-           Settings.AlarmRepeat = 3;
-           Settings.HourSound = QStringLiteral("/usr/share/sounds/hour.wav");
-           Settings.HalfHourSound = QStringLiteral("/usr/share/sounds/halfhour.wav");
-       }));
+    on(QDate(Year, 2, 2), QTime(12, 0), viaDialog(DialogEdit().time(QTime(6, 45, 30)).repeats(3)
+                                                   .hourChime(HourWave).halfHourChime(HalfHourWave)));
     // Sat 14 Feb to Sun 22 Feb: the alarm switched off from the menu for a week's holiday.
     on(QDate(Year, 2, 14), QTime(10, 0), toggle);
     on(QDate(Year, 2, 22), QTime(20, 0), toggle);
@@ -489,18 +655,8 @@ void tst_SimulatedYear::runTheYear()
     on(QDate(Year, 3, 10), QTime(6, 30), toggle);
     // Sat 28 Mar: alarm at 02:30:00 on Sundays too; Sun 29 Mar the clocks go forward from
     // 02:00 to 03:00, so 02:30 never comes. Back to 06:45:30 weekdays at noon.
-    on(QDate(Year, 3, 28), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 2;
-           Settings.AlarmMinute = 30;
-           Settings.AlarmSecond = 0;
-           Settings.AlarmSunday = quartzel::FlagTrue;
-       }));
-    on(QDate(Year, 3, 29), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 6;
-           Settings.AlarmMinute = 45;
-           Settings.AlarmSecond = 30;
-           Settings.AlarmSunday = quartzel::FlagFalse;
-       }));
+    on(QDate(Year, 3, 28), QTime(12, 0), viaDialog(DialogEdit().time(QTime(2, 30)).onSunday(true)));
+    on(QDate(Year, 3, 29), QTime(12, 0), viaDialog(DialogEdit().time(QTime(6, 45, 30)).onSunday(false)));
     // Wed 15 Apr 10:15: the user sets the clock back to 06:40.
     on(QDate(Year, 4, 15), QTime(10, 15), [](YearSimulation &s) {
         s.moveWallClock(-(3 * 3600 + 35 * 60) * 1000LL);
@@ -508,55 +664,38 @@ void tst_SimulatedYear::runTheYear()
     // Wed 20 May 06:40: the clock is set forward to 07:50, over the alarm and 07:00.
     on(QDate(Year, 5, 20), QTime(6, 40), [](YearSimulation &s) { s.moveWallClock(70 * 60 * 1000LL); });
     // Mon 1 Jun: 24-hour clock and a silent alarm.
-    on(QDate(Year, 6, 1), QTime(12, 0), viaDialog([] {
-           Settings.TimeFormat = QStringLiteral("hh:mm:ss");
-           Settings.AlarmSilent = quartzel::FlagTrue;
-       }));
+    on(QDate(Year, 6, 1), QTime(12, 0), viaDialog(DialogEdit().silentAlarm(true).twentyFourHourClock()));
     // Wed 1 Jul: sound again, once, and Saturdays too.
-    on(QDate(Year, 7, 1), QTime(12, 0), viaDialog([] {
-           Settings.AlarmSilent = quartzel::FlagFalse;
-           Settings.AlarmRepeat = 1;
-           Settings.AlarmSaturday = quartzel::FlagTrue;
-       }));
+    on(QDate(Year, 7, 1), QTime(12, 0), viaDialog(DialogEdit().repeats(1).silentAlarm(false).onSaturday(true)));
     // Wed 12 Aug: the thread is busy over three event seconds. 06:45:29 + 1 s and
     // 15:59:59 + 1 s end inside the event's second; 13:59:59 + 2 s ends after it.
     on(QDate(Year, 8, 12), QTime(6, 45, 29), [](YearSimulation &s) { s.busy(1000); });
     on(QDate(Year, 8, 12), QTime(13, 59, 59), [](YearSimulation &s) { s.busy(2000); });
     on(QDate(Year, 8, 12), QTime(15, 59, 59), [](YearSimulation &s) { s.busy(1000); });
     // Tue 1 Sep to Mon 7 Sep: the alarm on the full hour, 07:00:00.
-    on(QDate(Year, 9, 1), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 7;
-           Settings.AlarmMinute = 0;
-           Settings.AlarmSecond = 0;
-       }));
-    on(QDate(Year, 9, 7), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 6;
-           Settings.AlarmMinute = 45;
-           Settings.AlarmSecond = 30;
-       }));
+    on(QDate(Year, 9, 1), QTime(12, 0), viaDialog(DialogEdit().time(QTime(7, 0))));
+    on(QDate(Year, 9, 7), QTime(12, 0), viaDialog(DialogEdit().time(QTime(6, 45, 30))));
+    // Wed 14 Oct: a six-second hour chime and the alarm at 08:00:03, inside it. Back to
+    // 06:45:30 and the usual chime at noon.
+    on(QDate(Year, 10, 14), QTime(0, 10), viaDialog(DialogEdit().time(QTime(8, 0, 3)).hourChime(LongHourWave)));
+    on(QDate(Year, 10, 14), QTime(12, 0), viaDialog(DialogEdit().time(QTime(6, 45, 30)).hourChime(HourWave)));
     // Sat 24 Oct: alarm at 02:30:00 on Sundays; Sun 25 Oct the clocks go back from 03:00
     // to 02:00, so 02:30 comes twice. Back to 06:45:30 at noon.
-    on(QDate(Year, 10, 24), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 2;
-           Settings.AlarmMinute = 30;
-           Settings.AlarmSecond = 0;
-           Settings.AlarmSunday = quartzel::FlagTrue;
-       }));
-    on(QDate(Year, 10, 25), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 6;
-           Settings.AlarmMinute = 45;
-           Settings.AlarmSecond = 30;
-           Settings.AlarmSunday = quartzel::FlagFalse;
-       }));
+    on(QDate(Year, 10, 24), QTime(12, 0), viaDialog(DialogEdit().time(QTime(2, 30)).onSunday(true)));
+    on(QDate(Year, 10, 25), QTime(12, 0), viaDialog(DialogEdit().time(QTime(6, 45, 30)).onSunday(false)));
     // Sun 1 Nov: saved. Sun 15 Nov: the alarm moved to 09:00:00 without saving. Tue 1 Dec:
     // "Read Settings" brings the saved 06:45:30 back.
-    on(QDate(Year, 11, 1), QTime(12, 0), [](YearSimulation &) { QVERIFY(SaveSettings()); });
-    on(QDate(Year, 11, 15), QTime(12, 0), viaDialog([] {
-           Settings.AlarmHour = 9;
-           Settings.AlarmMinute = 0;
-           Settings.AlarmSecond = 0;
-       }));
-    on(QDate(Year, 12, 1), QTime(12, 0), [](YearSimulation &) { LoadSettings(); });
+    on(QDate(Year, 11, 1), QTime(12, 0), [](YearSimulation &s) {
+        s.menu("Save");
+        QCOMPARE(s.settings().SettingsChanged(), quartzel::FlagFalse);
+    });
+    on(QDate(Year, 11, 15), QTime(12, 0), viaDialog(DialogEdit().time(QTime(9, 0))));
+    on(QDate(Year, 12, 1), QTime(12, 0), [](YearSimulation &s) {
+        QCOMPARE(s.settings().SettingsChanged(), quartzel::FlagTrue);
+        s.menu("Open");
+        QCOMPARE(s.settings().Settings().AlarmHour, qint16(6));
+        QCOMPARE(s.settings().Settings().AlarmSecond, qint16(30));
+    });
 
     QElapsedTimer elapsed;
     elapsed.start();
@@ -564,9 +703,10 @@ void tst_SimulatedYear::runTheYear()
     m_elapsedMs = elapsed.elapsed();
 }
 
-// A day without a scripted change: 24 full and 24 half hours, each chimed once; the alarm
-// exactly once on an active day while it is switched on, with its sound played the
-// repeat count (none when silent) before its window opens.
+// A day without a scripted change: 24 full and 24 half hours, each raised once and chimed
+// unless the alarm's sound plays then; the alarm exactly once on an active day while it is
+// switched on, its sound played the repeat count (none when silent) before its window
+// opens.
 void tst_SimulatedYear::ordinaryDays()
 {
     int checked = 0;
@@ -574,26 +714,30 @@ void tst_SimulatedYear::ordinaryDays()
         if (std::find(m_scripted.begin(), m_scripted.end(), d) != m_scripted.end())
             continue;
         const DayCounts &c = m_sim->day(d);
-        // AlarmTriggered comes every day the alarm is switched on; the dispatch answers it
+        // AlarmTriggered comes every day the alarm is switched on; the program answers it
         // only on the active days.
         const int triggered = c.alarmOn ? 1 : 0;
         const int alarms = c.alarmOn && c.dayActive ? 1 : 0;
-        // An alarm on a full or half hour takes longer than that second to answer, and the
-        // clock keeps ticking under the window: the later tick decides the chime, which
-        // is then not raised.
-        const bool alarmOnHour = alarms && c.alarmSecondOfDay % 3600 == 0;
-        const bool alarmOnHalf = alarms && c.alarmSecondOfDay % 1800 == 0 && !alarmOnHour;
+        // An alarm on a full or half hour starts its sound in the chime's second: one
+        // sound at a time, so the chime is skipped.
+        const bool alarmSounds = alarms && !c.silent;
+        const bool alarmOnHour = alarmSounds && c.alarmSecondOfDay % 3600 == 0;
+        const bool alarmOnHalf = alarmSounds && c.alarmSecondOfDay % 1800 == 0 && !alarmOnHour;
         const QByteArray where = QStringLiteral("%1: triggered %2 windows %3 plays %4 hour %5/%6 half %7/%8")
                                      .arg(d.toString(Qt::ISODate)).arg(c.alarmTriggered).arg(c.windows)
                                      .arg(c.alarmPlays).arg(c.hour).arg(c.hourPlays).arg(c.halfHour)
                                      .arg(c.halfHourPlays).toLatin1();
-        QVERIFY2(c.hour == 24 - alarmOnHour, where);
-        QVERIFY2(c.halfHour == 24 - alarmOnHalf, where);
-        QVERIFY2(c.hourPlays == c.hour, where);
-        QVERIFY2(c.halfHourPlays == c.halfHour, where);
+        QVERIFY2(c.hour == 24, where);
+        QVERIFY2(c.halfHour == 24, where);
+        QVERIFY2(c.hourPlays == c.hour - alarmOnHour, where);
+        QVERIFY2(c.halfHourPlays == c.halfHour - alarmOnHalf, where);
         QVERIFY2(c.alarmTriggered == triggered, where);
         QVERIFY2(c.windows == alarms, where);
         QVERIFY2(c.alarmPlays == (c.silent ? 0 : alarms * c.repeat), where);
+        // The window opens once the alarm's sound has ended.
+        for (const Play &p : c.plays)
+            if (p.sound == Sound::Alarm)
+                QVERIFY2(c.lastWindowMono >= p.endMono, where);
         ++checked;
     }
     QCOMPARE(checked, 365 - int(m_scripted.size()));
@@ -606,41 +750,52 @@ void tst_SimulatedYear::scriptedDays_data()
     QTest::addColumn<int>("windows");
     QTest::addColumn<int>("alarmPlays");
     QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("hourPlays");
     QTest::addColumn<int>("halfHour");
+    QTest::addColumn<int>("halfHourPlays");
 
-    // The 08:00:00 alarm of January rings on the full hour: its own chime is lost (see
+    // The 08:00:00 alarm of January rings on the full hour: its sound skips the chime (see
     // ordinaryDays). From noon on 2 Feb the alarm is 06:45:30 and plays three times.
     QTest::newRow("Mon 2 Feb, alarm moved at noon after ringing at 08:00")
-        << QDate(Year, 2, 2) << 1 << 1 << 1 << 23 << 24;
-    QTest::newRow("Sat 14 Feb, switched off on a Saturday") << QDate(Year, 2, 14) << 1 << 0 << 0 << 24 << 24;
-    QTest::newRow("Sun 22 Feb, switched on again on a Sunday") << QDate(Year, 2, 22) << 0 << 0 << 0 << 24 << 24;
+        << QDate(Year, 2, 2) << 1 << 1 << 1 << 24 << 23 << 24 << 24;
+    QTest::newRow("Sat 14 Feb, switched off on a Saturday")
+        << QDate(Year, 2, 14) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
+    QTest::newRow("Sun 22 Feb, switched on again on a Sunday")
+        << QDate(Year, 2, 22) << 0 << 0 << 0 << 24 << 24 << 24 << 24;
     QTest::newRow("Tue 10 Mar, off and on again before the alarm")
-        << QDate(Year, 3, 10) << 1 << 1 << 3 << 24 << 24;
-    QTest::newRow("Sat 28 Mar, alarm moved to 02:30 on Sundays") << QDate(Year, 3, 28) << 1 << 0 << 0 << 24 << 24;
+        << QDate(Year, 3, 10) << 1 << 1 << 3 << 24 << 24 << 24 << 24;
+    QTest::newRow("Sat 28 Mar, alarm moved to 02:30 on Sundays")
+        << QDate(Year, 3, 28) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
     QTest::newRow("Sun 29 Mar, clocks forward: no 02:00, no 02:30, no alarm")
-        << QDate(Year, 3, 29) << 0 << 0 << 0 << 23 << 23;
+        << QDate(Year, 3, 29) << 0 << 0 << 0 << 23 << 23 << 23 << 23;
     QTest::newRow("Wed 15 Apr, clock set back from 10:15 to 06:40: alarm and 7 chimes again")
-        << QDate(Year, 4, 15) << 2 << 2 << 6 << 28 << 27;
+        << QDate(Year, 4, 15) << 2 << 2 << 6 << 28 << 28 << 27 << 27;
     QTest::newRow("Wed 20 May, clock set forward from 06:40 to 07:50: alarm and 07:00, 07:30 skipped")
-        << QDate(Year, 5, 20) << 0 << 0 << 0 << 23 << 23;
+        << QDate(Year, 5, 20) << 0 << 0 << 0 << 23 << 23 << 23 << 23;
     QTest::newRow("Mon 1 Jun, silent from noon (alarm rang with sound in the morning)")
-        << QDate(Year, 6, 1) << 1 << 1 << 3 << 24 << 24;
+        << QDate(Year, 6, 1) << 1 << 1 << 3 << 24 << 24 << 24 << 24;
     QTest::newRow("Wed 1 Jul, sound again from noon (alarm was silent in the morning)")
-        << QDate(Year, 7, 1) << 1 << 1 << 0 << 24 << 24;
+        << QDate(Year, 7, 1) << 1 << 1 << 0 << 24 << 24 << 24 << 24;
     QTest::newRow("Wed 12 Aug, busy over 06:45:30 and 16:00:00 but back within the second, past 14:00:00")
-        << QDate(Year, 8, 12) << 1 << 1 << 1 << 23 << 24;
-    QTest::newRow("Tue 1 Sep, alarm moved to 07:00:00 at noon") << QDate(Year, 9, 1) << 1 << 1 << 1 << 24 << 24;
-    QTest::newRow("Mon 7 Sep, alarm at 07:00:00 swallows its chime, moved back at noon")
-        << QDate(Year, 9, 7) << 1 << 1 << 1 << 23 << 24;
-    QTest::newRow("Sat 24 Oct, alarm moved to 02:30 on Sundays") << QDate(Year, 10, 24) << 1 << 1 << 1 << 24 << 24;
-    // The clock raises the alarm in both 02:30s; the alarm goes off in the first only, and
-    // the second 02:30 gets its chime.
-    QTest::newRow("Sun 25 Oct, clocks back: 02:00 and 02:30 twice, the alarm once, swallowing the first 02:30 chime")
-        << QDate(Year, 10, 25) << 2 << 1 << 1 << 25 << 25 - 1;
-    QTest::newRow("Sun 1 Nov, settings saved") << QDate(Year, 11, 1) << 1 << 0 << 0 << 24 << 24;
-    QTest::newRow("Sun 15 Nov, alarm moved to 09:00 on a Sunday") << QDate(Year, 11, 15) << 1 << 0 << 0 << 24 << 24;
+        << QDate(Year, 8, 12) << 1 << 1 << 1 << 23 << 23 << 24 << 24;
+    QTest::newRow("Tue 1 Sep, alarm moved to 07:00:00 at noon")
+        << QDate(Year, 9, 1) << 1 << 1 << 1 << 24 << 24 << 24 << 24;
+    QTest::newRow("Mon 7 Sep, alarm at 07:00:00 skips its chime, moved back at noon")
+        << QDate(Year, 9, 7) << 1 << 1 << 1 << 24 << 23 << 24 << 24;
+    // The alarm falls into the hour chime and waits for its end: nothing is skipped.
+    QTest::newRow("Wed 14 Oct, alarm at 08:00:03 inside a six-second 08:00 chime")
+        << QDate(Year, 10, 14) << 1 << 1 << 1 << 24 << 24 << 24 << 24;
+    QTest::newRow("Sat 24 Oct, alarm moved to 02:30 on Sundays")
+        << QDate(Year, 10, 24) << 1 << 1 << 1 << 24 << 24 << 24 << 24;
+    // The clock raises the alarm in both 02:30s; the alarm goes off in the first only,
+    // skipping that 02:30 chime, and the second 02:30 gets its chime.
+    QTest::newRow("Sun 25 Oct, clocks back: 02:00 and 02:30 twice, the alarm once, skipping the first 02:30 chime")
+        << QDate(Year, 10, 25) << 2 << 1 << 1 << 25 << 25 << 25 << 25 - 1;
+    QTest::newRow("Sun 1 Nov, settings saved") << QDate(Year, 11, 1) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
+    QTest::newRow("Sun 15 Nov, alarm moved to 09:00 on a Sunday")
+        << QDate(Year, 11, 15) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
     QTest::newRow("Tue 1 Dec, Read Settings at noon after the 09:00 alarm")
-        << QDate(Year, 12, 1) << 1 << 1 << 1 << 23 << 24;
+        << QDate(Year, 12, 1) << 1 << 1 << 1 << 24 << 23 << 24 << 24;
 }
 
 void tst_SimulatedYear::scriptedDays()
@@ -650,7 +805,9 @@ void tst_SimulatedYear::scriptedDays()
     QFETCH(int, windows);
     QFETCH(int, alarmPlays);
     QFETCH(int, hour);
+    QFETCH(int, hourPlays);
     QFETCH(int, halfHour);
+    QFETCH(int, halfHourPlays);
     QVERIFY2(std::find(m_scripted.begin(), m_scripted.end(), date) != m_scripted.end(),
              "the row names a day the script does not touch");
     const DayCounts &c = m_sim->day(date);
@@ -658,9 +815,31 @@ void tst_SimulatedYear::scriptedDays()
     QCOMPARE(c.windows, windows);
     QCOMPARE(c.alarmPlays, alarmPlays);
     QCOMPARE(c.hour, hour);
+    QCOMPARE(c.hourPlays, hourPlays);
     QCOMPARE(c.halfHour, halfHour);
-    QCOMPARE(c.hourPlays, c.hour);
-    QCOMPARE(c.halfHourPlays, c.halfHour);
+    QCOMPARE(c.halfHourPlays, halfHourPlays);
+}
+
+// Wed 14 Oct: the 08:00 chime plays for six seconds; the alarm goes off at 08:00:03,
+// inside it. The alarm's sound follows the chime's end, and its window opens after that,
+// telling the alarm's own time.
+void tst_SimulatedYear::alarmFallingIntoAChime()
+{
+    const DayCounts &c = m_sim->day(QDate(Year, 10, 14));
+    const auto chime = std::find_if(c.plays.begin(), c.plays.end(), [](const Play &p) {
+        return p.sound == Sound::Hour && p.start.hour() == 8;
+    });
+    const auto alarm = std::find_if(c.plays.begin(), c.plays.end(),
+                                    [](const Play &p) { return p.sound == Sound::Alarm; });
+    QVERIFY(chime != c.plays.end());
+    QVERIFY(alarm != c.plays.end());
+    QCOMPARE(chime->start.toString(QStringLiteral("hh:mm:ss")), QStringLiteral("08:00:00"));
+    QVERIFY(chime->endMono - chime->startMono >= LongChimeMs);
+    QVERIFY2(alarm->startMono >= chime->endMono, qPrintable(alarm->start.toString()));
+    QCOMPARE(alarm->start.toString(QStringLiteral("hh:mm")), QStringLiteral("08:00"));
+    QCOMPARE(c.windows, 1);
+    QVERIFY(c.lastWindowMono >= alarm->endMono);
+    QVERIFY2(c.lastWindowMessage.contains(QStringLiteral("08:00:03")), qPrintable(c.lastWindowMessage));
 }
 
 void tst_SimulatedYear::yearTotals()
@@ -680,8 +859,11 @@ void tst_SimulatedYear::yearTotals()
           "alarm plays %d, Hour %d (played %d), HalfHour %d (played %d)",
           Year, m_sim->ticks(), m_sim->busySpells(), m_elapsedMs, total.alarmTriggered, total.windows, total.alarmPlays,
           total.hour, total.hourPlays, total.halfHour, total.halfHourPlays);
-    QCOMPARE(total.hourPlays, total.hour);
-    QCOMPARE(total.halfHourPlays, total.halfHour);
+    const QStringList &unexpected = m_sim->unexpected();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("%1 times, first: %2")
+                                                  .arg(unexpected.size())
+                                                  .arg(unexpected.mid(0, 5).join(QStringLiteral("; ")))));
+    QVERIFY2(m_boxes->boxes.criticals.isEmpty(), qPrintable(m_boxes->boxes.criticals.join(u'\n')));
 }
 
 QTEST_MAIN(tst_SimulatedYear)
