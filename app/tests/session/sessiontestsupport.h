@@ -5,6 +5,7 @@
 // the session bus or for the system bus), an X server, and the dunst notification server.
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -48,7 +49,7 @@ public:
                     .arg(m_address)
                     .toUtf8());
         f.close();
-        m_daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_daemon.setStandardErrorFile(QProcess::nullDevice());
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--nofork"), QStringLiteral("--config-file=") + config});
         if (!m_daemon.waitForStarted(5000))
