@@ -25,6 +25,8 @@ PACKAGES=(
   openbox
   # the accessibility bus and gdbus, through which the alarm's end-to-end test reads texts
   at-spi2-core libglib2.0-bin python3
+  # a notification server and its tools, for the notification and missed-alarm tests
+  dunst libnotify-bin
   # packaging
   dpkg-dev file
 )

@@ -700,8 +700,9 @@ void tst_SettingsDialog::captionsFit()
                                 .arg(w->height()).arg(hint.width()).arg(hint.height())));
         ++checked;
     }
-    // Eight buttons, nine check boxes, four option buttons and the time picker.
-    QCOMPARE(checked, 22);
+    // Eight buttons, ten check boxes (the last one starts at login), four option buttons and
+    // the time picker.
+    QCOMPARE(checked, 23);
 }
 
 void tst_SettingsDialog::accessKeys_data()

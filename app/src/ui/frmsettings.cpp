@@ -2,11 +2,13 @@
 
 #include "alarmmodule.h"
 #include "alarmsettings.h"
+#include "autostart.h"
 #include "settingsdialogstate.h"
 #include "soundfilechooser.h"
 #include "twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -175,6 +177,9 @@ void frmSettings::buildWindow()
                         "DateOption1", "Short date display");
     DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), 120, 600, 1335, 255,
                         "DateOption2", "Long date display");
+    AutostartCheck = check(p, "Start Belvane at &login", 210, 2460, 4530, 255, "AutostartCheck",
+                           "Start Belvane when you log in");
+    AutostartCheck->setChecked(autostartEnabled());
 
     // Page 5: the chimes.
     p = FrameTab[4];
@@ -342,8 +347,11 @@ void frmSettings::done(int result)
 {
     if (!m_closed) {
         m_closed = true;
-        if (result == QDialog::Accepted)
+        if (result == QDialog::Accepted) {
             copyBackSettings(PendingSettings, DTPicker1->time(), Settings, SettingsChanged);
+            if (AutostartCheck->isChecked() != autostartEnabled())
+                setAutostartEnabled(AutostartCheck->isChecked(), QCoreApplication::applicationFilePath());
+        }
         if (m_mainWindow)
             m_mainWindow->setEnabled(true);
     }

@@ -61,6 +61,8 @@ public:
     QGroupBox *Frame4 = nullptr;
     QRadioButton *DateOption1 = nullptr;
     QRadioButton *DateOption2 = nullptr;
+    // Starting at login; the autostart entry itself holds the choice (autostart.h).
+    QCheckBox *AutostartCheck = nullptr;
 
     QGroupBox *Frame6 = nullptr;
     QLabel *lblHourSound = nullptr;
