@@ -143,6 +143,11 @@ std::int64_t WaveReader::read(std::int16_t *buffer, std::int64_t maxFrames)
     return got > 0 ? got : 0;
 }
 
+bool WaveReader::rewind()
+{
+    return m_file && sf_seek(m_file->handle, 0, SEEK_SET) == 0;
+}
+
 bool isPlayableWaveFile(const QString &path)
 {
     WaveReader reader;

@@ -46,6 +46,8 @@ public:
     // Reads up to maxFrames frames into buffer (room for maxFrames * channels()
     // samples); returns the frames read, 0 at the end or on a read error.
     std::int64_t read(std::int16_t *buffer, std::int64_t maxFrames);
+    // Goes back to the first frame, to play the sound again; false if the file cannot.
+    bool rewind();
 
 private:
     struct File;
