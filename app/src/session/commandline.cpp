@@ -3,9 +3,12 @@
 #include "belvaneservice.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QVariant>
+
+#include <cstdio>
 
 namespace belvane {
 
@@ -25,7 +28,7 @@ struct Option
 constexpr Option Options[] = {
     {RemoteCommand::Show, "show", "Show the running Belvane's window."},
     {RemoteCommand::Stop, "stop", "Stop the alarm that is going off, as its Ok button does."},
-    {RemoteCommand::Snooze, "snooze", "Put the alarm that is going off off for 5 minutes, as its Sleep button does."},
+    {RemoteCommand::Snooze, "snooze", "Snooze the alarm that is going off for 5 minutes, as its Sleep button does."},
     {RemoteCommand::EnableAlarm, "enable-alarm", "Switch the alarm on."},
     {RemoteCommand::DisableAlarm, "disable-alarm", "Switch the alarm off."},
     {RemoteCommand::Status, "status", "Print whether the alarm is on and its time."},
@@ -33,13 +36,17 @@ constexpr Option Options[] = {
 
 const QString NotRunning = QStringLiteral("Belvane is not running");
 
-bool isRunning(const QDBusConnection &bus)
+} // namespace
+
+bool isInstanceRunning(const QDBusConnection &bus)
 {
     if (!bus.isConnected())
         return false;
     const auto reply = bus.interface()->isServiceRegistered(QLatin1String(ServiceName));
     return reply.isValid() && reply.value();
 }
+
+namespace {
 
 QDBusMessage call(const QDBusConnection &bus, const char *method,
                   const QVariantList &arguments = {})
@@ -99,7 +106,7 @@ CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bu
 {
     if (command == RemoteCommand::None)
         return {};
-    if (!isRunning(bus))
+    if (!isInstanceRunning(bus))
         return {ExitNotRunning, NotRunning};
 
     QDBusMessage reply;
@@ -155,9 +162,35 @@ CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bu
     return {};
 }
 
+int runCommandLine(const QStringList &arguments)
+{
+    const CommandLine parsed = parseCommandLine(arguments);
+    const auto print = [](FILE *to, const QString &text) {
+        std::fputs(qPrintable(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')), to);
+    };
+    if (!parsed.error.isEmpty()) {
+        print(stderr, parsed.error);
+        print(stderr, parsed.helpText);
+        return ExitUsage;
+    }
+    if (parsed.help) {
+        print(stdout, parsed.helpText);
+        return ExitDone;
+    }
+    if (parsed.version) {
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
+                          + QCoreApplication::applicationVersion());
+        return ExitDone;
+    }
+    const CommandOutcome outcome = runRemoteCommand(parsed.command, QDBusConnection::sessionBus());
+    if (!outcome.message.isEmpty())
+        print(outcome.exitStatus == ExitDone ? stdout : stderr, outcome.message);
+    return outcome.exitStatus;
+}
+
 bool showRunningInstance(const QDBusConnection &bus)
 {
-    return isRunning(bus) && call(bus, "Show").type() == QDBusMessage::ReplyMessage;
+    return isInstanceRunning(bus) && call(bus, "Show").type() == QDBusMessage::ReplyMessage;
 }
 
 } // namespace belvane

@@ -41,6 +41,14 @@ struct CommandOutcome
 // Sends the command to the Belvane that owns the service name on the bus.
 CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus);
 
+// The program started with arguments: the command sent to the running program, its
+// outcome printed (help, version and usage errors too). Returns the exit status. Needs a
+// QCoreApplication, not a display, so it works from a terminal without one.
+int runCommandLine(const QStringList &arguments);
+
+// Whether a Belvane owns the service name on the bus.
+bool isInstanceRunning(const QDBusConnection &bus);
+
 // A plain second start: asks the running program to show its window. False when none
 // runs (or it did not answer), so this start goes on as the one instance.
 bool showRunningInstance(const QDBusConnection &bus);
