@@ -1,5 +1,6 @@
 // Alarms whose second passed without a tick: a stall, a suspend, a clock set by hand and the
 // changes to and from summer time, moved through the wall-clock seam and the elapsed clocks.
+#include "desktopsession.h"
 #include "elapsedclocks.h"
 #include "missedalarms.h"
 
@@ -99,6 +100,8 @@ private slots:
     void gapAcrossTheAlarm();
     void summerTimeGapGoesOffOnceAfterIt();
     void clocksGoingBackRaiseNothing();
+    void lateNoteText_data();
+    void lateNoteText();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_zone;
@@ -271,6 +274,25 @@ void tst_MissedAlarms::clocksGoingBackRaiseNothing()
     t.run(500, 3 * 60 * 60 * 2);
     QVERIFY(t.found.isEmpty());
     QVERIFY(!t.gaps.contains(TickGap::ClockSet));
+}
+
+void tst_MissedAlarms::lateNoteText_data()
+{
+    QTest::addColumn<qint64>("lateMs");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("under a second: on time") << 999ll << QString();
+    QTest::newRow("one second") << 1000ll << "Late by 1 second";
+    QTest::newRow("seconds") << 3400ll << "Late by 3 seconds";
+    QTest::newRow("whole minutes") << 120000ll << "Late by 2 minutes";
+    QTest::newRow("minutes and seconds") << 250000ll << "Late by 4 minutes 10 seconds";
+    QTest::newRow("one minute one second") << 61000ll << "Late by 1 minute 1 second";
+}
+
+void tst_MissedAlarms::lateNoteText()
+{
+    QFETCH(qint64, lateMs);
+    QFETCH(QString, note);
+    QCOMPARE(lateNote(lateMs), note);
 }
 
 QTEST_GUILESS_MAIN(tst_MissedAlarms)

@@ -4,6 +4,7 @@
 #include "alarmremote.h"
 #include "belvaneservice.h"
 #include "commandline.h"
+#include "sleepwatcher.h"
 #include "sessiontestsupport.h"
 
 #include <QDBusMessage>
@@ -87,6 +88,7 @@ private slots:
     void alarmWentOffReachesListeners();
     void parse_data();
     void parse();
+    void sleepSeenFromLogindOnly();
 
 private:
     QTemporaryDir m_dir;
@@ -252,5 +254,40 @@ void tst_SessionBus::parse()
         QCOMPARE(parsed.command, command);
 }
 
+void tst_SessionBus::sleepSeenFromLogindOnly()
+{
+    // The private bus stands in for the system bus, logind's stand-in owns its name there.
+    QProcess logind;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus->address());
+    logind.setProcessEnvironment(env);
+    logind.start(QStringLiteral(BELVANE_FAKELOGIND), QStringList{});
+    QVERIFY(logind.waitForStarted());
+    QTRY_VERIFY(logind.canReadLine());
+    QCOMPARE(logind.readLine().trimmed(), QByteArray("ready"));
+
+    SleepWatcher watcher(m_bus->connect(QStringLiteral("program")));
+    QVERIFY(watcher.isWatching());
+    QSignalSpy spy(&watcher, &SleepWatcher::prepareForSleep);
+
+    // The same signal from anyone else on the bus is not logind's.
+    QDBusMessage impostor = QDBusMessage::createSignal(
+        QStringLiteral("/org/freedesktop/login1"), QStringLiteral("org.freedesktop.login1.Manager"),
+        QStringLiteral("PrepareForSleep"));
+    impostor << true;
+    QVERIFY(m_bus->connect(QStringLiteral("impostor")).send(impostor));
+
+    logind.write("sleep\nwake\n");
+    QTRY_COMPARE(spy.size(), 2);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    logind.closeWriteChannel();
+    QVERIFY(logind.waitForFinished(5000));
+
+    // No system bus at all: nothing to watch, nothing breaks.
+    QVERIFY(!SleepWatcher(QDBusConnection(QString())).isWatching());
+}
+
 QTEST_GUILESS_MAIN(tst_SessionBus)
 #include "tst_sessionbus.moc"
+
