@@ -140,8 +140,9 @@ void tst_Faults::alarmStillComes_data()
         << QStringList{QStringLiteral("Belvane|The alarm settings could not be saved")} << false;
     QTest::newRow("settings file is binary garbage: the defaults, 08:00 rings")
         << "store garbage" << QTime(8, 0) << "bells" << none << false;
-    QTest::newRow("settings file with garbage values: the good keys kept, the bad at their defaults")
-        << "store garbage values" << QTime(8, 20) << "alarm" << none << false;
+    QTest::newRow("settings file with garbage values: the good keys kept, the bad at their defaults, the user told")
+        << "store garbage values" << QTime(8, 20) << "alarm"
+        << QStringList{QStringLiteral("Belvane|The alarm settings could not be read from")} << false;
     QTest::newRow("old settings file unreadable (a folder): the store's settings kept")
         << "legacy folder" << QTime(6, 30) << "alarm" << none << true;
     QTest::newRow("old settings file a dangling link: the store's settings kept")
