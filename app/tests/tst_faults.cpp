@@ -25,6 +25,10 @@
 #include <QTimerEvent>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 using namespace belvane;
 
 namespace {
@@ -135,6 +139,16 @@ void tst_Faults::alarmStillComes_data()
         << "wave is text" << QTime(6, 30) << "bells" << none << true;
     QTest::newRow("alarm wave file is empty: Bells.wav instead")
         << "wave empty" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file is a named pipe: Bells.wav instead, nothing waits for a writer")
+        << "wave fifo" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file is a folder: Bells.wav instead")
+        << "wave folder" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file's header says 1 Hz, hours for a few samples: Bells.wav instead")
+        << "wave 1 Hz" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file at 300 kHz: Bells.wav instead")
+        << "wave 300 kHz" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file with 8 channels: it is played")
+        << "wave 8 channels" << QTime(6, 30) << "alarm" << none << true;
     QTest::newRow("settings folder unwritable: the unsaved 07:15 still rings, the user is told")
         << "store unwritable" << QTime(7, 15) << "alarm"
         << QStringList{QStringLiteral("Belvane|The alarm settings could not be saved")} << false;
@@ -191,8 +205,34 @@ void tst_Faults::alarmStillComes()
         QCOMPARE(f.write(bytes), bytes.size());
     };
 
+    // A 16-bit PCM wave file of a tenth of a second as its header counts it.
+    auto pcmWave = [](quint16 channels, quint32 rate) {
+        auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+        auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+        const quint16 block = quint16(2 * channels);
+        QByteArray data;
+        for (quint32 i = 0; i < std::max<quint32>(rate / 10, 1) * channels; ++i)
+            data += le16(quint16(qint16((i % 40) * 800 - 16000)));
+        const QByteArray fmt = le16(1) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(16);
+        const QByteArray body = QByteArray("WAVE") + "fmt " + le32(16) + fmt + "data"
+                                + le32(quint32(data.size())) + data;
+        return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+    };
+
     if (fault == u"wave missing") {
         QVERIFY(QFile::remove(folder.alarmWave()));
+    } else if (fault == u"wave fifo") {
+        QVERIFY(QFile::remove(folder.alarmWave()));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.alarmWave()).constData(), 0600), 0);
+    } else if (fault == u"wave folder") {
+        QVERIFY(QFile::remove(folder.alarmWave()));
+        QVERIFY(QDir().mkdir(folder.alarmWave()));
+    } else if (fault == u"wave 1 Hz") {
+        writeAlarmWave(pcmWave(1, 1));
+    } else if (fault == u"wave 300 kHz") {
+        writeAlarmWave(pcmWave(1, 300000));
+    } else if (fault == u"wave 8 channels") {
+        writeAlarmWave(pcmWave(8, 48000));
     } else if (fault == u"wave header cut") {
         writeAlarmWave(bells.left(20));
     } else if (fault == u"wave samples cut") {
