@@ -8,6 +8,7 @@
 #include "alarmmodule.h"
 #include "alarmsettings.h"
 #include "alarmtestsupport.h"
+#include "clocksettings.h"
 #include "frmdisplayalarmmessage.h"
 #include "programsettings.h"
 #include "pulseaudiooutput.h"
@@ -15,6 +16,7 @@
 #include "soundoutput.h"
 
 #include <quartzel/clock.h>
+#include <quartzel/controlerror.h>
 #include <quartzel/enums.h>
 #include <quartzel/quartzel.h>
 
@@ -112,6 +114,8 @@ class tst_Faults : public QObject
 private slots:
     void alarmStillComes_data();
     void alarmStillComes();
+    void storedAlarmTimeTheClockRejects_data();
+    void storedAlarmTimeTheClockRejects();
 };
 
 void tst_Faults::alarmStillComes_data()
@@ -332,6 +336,54 @@ void tst_Faults::alarmStillComes()
     }
     if (fault == u"store unwritable")
         QCOMPARE(SettingsChanged, quartzel::FlagTrue);
+}
+
+void tst_Faults::storedAlarmTimeTheClockRejects_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("06:30:00") << QByteArray("Alarm%20Hour=6\nAlarm%20Minute=30\n") << true;
+    QTest::newRow("00:00:00") << QByteArray("Alarm%20Hour=0\n") << true;
+    QTest::newRow("23:59:59")
+        << QByteArray("Alarm%20Hour=23\nAlarm%20Minute=59\nAlarm%20Second=59\n") << true;
+    QTest::newRow("hour 99") << QByteArray("Alarm%20Hour=99\n") << false;
+    QTest::newRow("hour 24") << QByteArray("Alarm%20Hour=24\n") << false;
+    QTest::newRow("minute 75") << QByteArray("Alarm%20Minute=75\n") << false;
+    QTest::newRow("second 60") << QByteArray("Alarm%20Second=60\n") << false;
+    QTest::newRow("hour -1") << QByteArray("Alarm%20Hour=-1\n") << false;
+}
+
+// A stored time the clock refuses leaves the clock at its previous alarm time (at start
+// "12:00:00 AM", so 99:00:00 rang at midnight). Whether a stored time is one the clock
+// takes must therefore be known beforehand, and agree with the clock itself.
+void tst_Faults::storedAlarmTimeTheClockRejects()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, valid);
+    test::ScopedSettings settingsGuard;
+    testing::ScopedSettingsStore store;
+    testing::ScopedProgramFolder folder;
+    QVERIFY(store.writeRaw("[Settings]\n" + stored));
+    LoadSettings();
+    const AlarmSettings loaded = Settings;
+    QCOMPARE(isValidAlarmTime(loaded), valid);
+
+    quartzel::Quartzel control;
+    const QString before = control.AlarmTime();
+    bool accepted = true;
+    try {
+        control.setAlarmTime(AlarmTimeText(loaded));
+    } catch (const quartzel::ControlError &) {
+        accepted = false;
+    }
+    QCOMPARE(accepted, valid);
+    if (!valid)
+        QCOMPARE(control.AlarmTime(), before);
+
+    // The stored values stay as they were: a save writes back what was read.
+    QVERIFY(SaveSettings());
+    LoadSettings();
+    QCOMPARE(Settings, loaded);
 }
 
 QTEST_MAIN(tst_Faults)
