@@ -32,11 +32,14 @@ inline void stop(QProcess &p)
 class PrivateBus
 {
 public:
-    explicit PrivateBus(const QString &folder, const QString &name) : m_name(name)
+    explicit PrivateBus(const QString &folder, const QString &name)
+        : m_name(name + QString::number(++instances()))
     {
-        const QString socket = QDir(folder).filePath(name + QStringLiteral(".socket"));
+        // A socket and connection names of its own: a bus that a test before this one
+        // stopped may leave its socket file and its connections behind for a moment.
+        const QString socket = QDir(folder).filePath(m_name + QStringLiteral(".socket"));
         m_address = QStringLiteral("unix:path=") + socket;
-        const QString config = QDir(folder).filePath(name + QStringLiteral(".conf"));
+        const QString config = QDir(folder).filePath(m_name + QStringLiteral(".conf"));
         QFile f(config);
         if (!f.open(QIODevice::WriteOnly))
             return;
@@ -74,6 +77,12 @@ public:
     }
 
 private:
+    static int &instances()
+    {
+        static int count = 0;
+        return count;
+    }
+
     QString m_name;
     QString m_address;
     QProcess m_daemon;
