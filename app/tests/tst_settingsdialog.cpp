@@ -1,4 +1,5 @@
 #include "alarmsettings.h"
+#include "textfit.h"
 #include "frmsettings.h"
 #include "programfolder.h"
 #include "settingsdialogstate.h"
@@ -686,23 +687,13 @@ void tst_SettingsDialog::captionsFit()
 {
     frmSettings dialog;
     dialog.show();
-    QVERIFY(dialog.TabStrip1->tabBar()->sizeHint().width() <= dialog.TabStrip1->width());
-    int checked = 0;
-    for (const QWidget *w : dialog.findChildren<QWidget *>()) {
-        if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QAbstractSpinBox *>(w))
-            continue;
-        if (qobject_cast<const QTabBar *>(w->parentWidget()))
-            continue; // the tab bar's own scroll buttons, hidden while every tab fits
-        const QSize hint = w->sizeHint();
-        // One pixel of rounding from the twip grid is allowed.
-        QVERIFY2(w->width() + 1 >= hint.width() && w->height() + 1 >= hint.height(),
-                 qPrintable(QStringLiteral("%1: %2x%3 < %4x%5").arg(w->objectName()).arg(w->width())
-                                .arg(w->height()).arg(hint.width()).arg(hint.height())));
-        ++checked;
+    for (int page = 0; page < 5; ++page) {
+        dialog.TabStrip1->setCurrentIndex(page);
+        const QStringList clipped = belvane::testing::clippedTexts(&dialog);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     }
-    // Eight buttons, ten check boxes (the last one starts at login), four option buttons and
-    // the time picker.
-    QCOMPARE(checked, 23);
+    // Never smaller than the design's 5235 x 4860 twips.
+    QVERIFY(dialog.width() >= 349 && dialog.height() >= 324);
 }
 
 void tst_SettingsDialog::accessKeys_data()

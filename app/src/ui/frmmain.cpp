@@ -10,9 +10,11 @@
 #include "helpcommands.h"
 #include "messageboxes.h"
 #include "programsettings.h"
+#include "twips.h"
 #include "x11windowhints.h"
 
 #include <quartzel/clock.h>
+#include <quartzel/enums.h>
 #include <quartzel/propertybag.h>
 #include <quartzel/quartzel.h>
 
@@ -28,6 +30,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 // The window's pictures and stored clock properties sit in a static library, whose
@@ -45,10 +48,6 @@ frmMain *g_instance = nullptr;
 
 constexpr int TwipsPerPixel = 15;
 constexpr int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {px(left), px(top), px(width), px(height)};
-}
 
 constexpr auto ClockProgId = "QuartzelControl.Quartzel";
 // The property set stored with the window.
@@ -83,6 +82,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     buildWindow();
     buildMenus();
     createClock();
+    layOutWindow();
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
@@ -117,32 +117,30 @@ void frmMain::buildWindow()
 {
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
-    // Everything above the status bar keeps its place; only the bar follows a resize.
-    central->setFixedSize(px(4710), px(1620));
 
     m_frame1 = new QGroupBox(QStringLiteral("Local Time/Date"), central);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setGeometry(twipsRect(0, 0, 4695, 855));
+    TwipsLayout::place(m_frame1, 0, 0, 4695, 855);
 
     m_localDateLabel = new QLabel(m_frame1);
     m_localDateLabel->setObjectName(QStringLiteral("LocalDateLabel"));
     m_localDateLabel->setAlignment(Qt::AlignCenter);
-    m_localDateLabel->setGeometry(twipsRect(1920, 360, 2535, 255));
+    TwipsLayout::place(m_localDateLabel, 1920, 360, 2535, 255);
     m_localDateLabel->setToolTip(QStringLiteral("Current Date"));
 
     m_frame2 = new QGroupBox(central);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_frame2->setGeometry(twipsRect(0, 840, 4695, 735));
+    TwipsLayout::place(m_frame2, 0, 840, 4695, 735);
 
     m_helpMeCommand = new QPushButton(QStringLiteral("Help &Me"), m_frame2);
     m_helpMeCommand->setObjectName(QStringLiteral("HelpMeCommand"));
-    m_helpMeCommand->setGeometry(twipsRect(360, 240, 1215, 375));
+    TwipsLayout::place(m_helpMeCommand, 360, 240, 1215, 375);
     m_helpMeCommand->setToolTip(QStringLiteral("Help Me"));
     connect(m_helpMeCommand, &QPushButton::clicked, this, [] { helpMe(); });
 
     m_exitCommand = new QPushButton(QStringLiteral("E&xit"), m_frame2);
     m_exitCommand->setObjectName(QStringLiteral("ExitCommand"));
-    m_exitCommand->setGeometry(twipsRect(3120, 240, 1215, 375));
+    TwipsLayout::place(m_exitCommand, 3120, 240, 1215, 375);
     m_exitCommand->setToolTip(QStringLiteral("Exit Program"));
     connect(m_exitCommand, &QPushButton::clicked, this, &QWidget::close);
 
@@ -151,7 +149,6 @@ void frmMain::buildWindow()
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(px(330));
     const char *const designTexts[3] = {"Alarm Enabled/Disabled", "Alarm Time",
                                         "Alarm Silent/Nonsilent"};
     const int stretch[3] = {4, 4, 4};
@@ -166,6 +163,40 @@ void frmMain::buildWindow()
         bar->addPermanentWidget(m_panels[i], stretch[i]);
     }
     setStatusBar(bar);
+}
+
+void frmMain::layOutWindow()
+{
+    // The date in every month and on every weekday, long and short: the label is as wide
+    // as the widest of them in this locale, so no date of the year is ever cut.
+    const QLocale locale = QLocale::system();
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            const QDate date(2026, month, day);
+            dates << locale.toString(date, QLocale::LongFormat);
+        }
+        dates << locale.toString(QDate(2026, month, 28), QLocale::ShortFormat);
+    }
+    TwipsLayout::setTexts(m_localDateLabel, dates);
+
+    // What the panels show after each tick.
+    TwipsLayout::setTexts(m_panels[0], {QStringLiteral("Alarm Enabled"), QStringLiteral("Alarm Disabled")});
+    QStringList times;
+    for (const qint32 format : {quartzel::ecTwelveLeadZero, quartzel::ecTwentyFourLeadZero})
+        for (const char *t : {"00:59:59", "12:59:59", "23:59:59"})
+            times << m_clock->FormatTime(QLatin1String(t), format);
+    TwipsLayout::setTexts(m_panels[1], times);
+    TwipsLayout::setTexts(m_panels[2], {QStringLiteral("Alarm Silent"), QStringLiteral("Alarm Nonsilent")});
+
+    QWidget *central = centralWidget();
+    QStatusBar *bar = statusBar();
+    const QSize barWants = TwipsLayout::wantedSize(bar);
+    const QSize atLeast(std::max(barWants.width(), menuBar()->sizeHint().width()), 0);
+    const Growth g = TwipsLayout::apply(central, {4710, 1620}, atLeast);
+    // Everything above the status bar keeps its place; only the bar follows a resize.
+    bar->setFixedHeight(std::max(int(330 * g.y / TwipsPerPixel + 0.5), barWants.height()));
+    m_clientSize = {central->width(), central->height() + bar->height()};
 }
 
 void frmMain::buildMenus()
@@ -224,7 +255,7 @@ void frmMain::createClock()
     // A read that fails part-way keeps what was read before it; the start-up below
     // replaces colours, alarm and format anyway.
     handToClock([&] { m_clock->ReadProperties(bag); });
-    m_clock->move(px(240), px(360));
+    TwipsLayout::place(m_clock, 240, 360, 1470, 255);
 
     connect(m_clock, &quartzel::Quartzel::AlarmTriggered, this, [] { answerAlarmTriggered(); });
     connect(m_clock, &quartzel::Quartzel::Hour, this, [] { answerHour(); });
@@ -260,9 +291,8 @@ void frmMain::load()
     setAlarmCaptions(m_clock->AlarmEnabled() == quartzel::FlagTrue);
 
     // Centred on the screen that will show it.
-    setFixedWidth(designClientSize().width());
-    resize(designClientSize().width(),
-           menuBar()->sizeHint().height() + designClientSize().height());
+    setFixedWidth(m_clientSize.width());
+    resize(m_clientSize.width(), menuBar()->sizeHint().height() + m_clientSize.height());
     setMinimumWidth(0);
     setMaximumWidth(QWIDGETSIZE_MAX);
     if (const QScreen *screen = this->screen()) {

@@ -80,6 +80,7 @@ private:
     void buildWindow();
     void buildMenus();
     void createClock();
+    void layOutWindow();
     void setAlarmCaptions(bool alarmOn);
     void applySettingsToClock();
     void unload();
@@ -96,6 +97,7 @@ private:
     QAction *m_alarmEnable = nullptr;
     QPointer<frmSystrayMenu> m_systrayMenu;
     std::unique_ptr<DisplayAlarmWindow> m_alarmWindow;
+    QSize m_clientSize;
     bool m_loaded = false;
     bool m_unloaded = false;
 };

@@ -15,10 +15,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 namespace belvane {
 
@@ -103,7 +106,14 @@ frmSettings::~frmSettings()
 
 void frmSettings::buildWindow()
 {
-    TabStrip1 = place(new QTabWidget(this), 0, 0, 5205, 3840, "TabStrip1",
+    // The pages scroll inside the dialog when a small or highly scaled screen has not
+    // the room for them; Ok and Cancel stay below them in view.
+    m_pageArea = new QScrollArea(this);
+    m_pageArea->setObjectName(QStringLiteral("PageArea"));
+    m_pageArea->setFrameShape(QFrame::NoFrame);
+    auto *pages = new QWidget;
+    m_pageArea->setWidget(pages);
+    TabStrip1 = place(new QTabWidget(pages), 0, 0, 5205, 3840, "TabStrip1",
                       "Alarm & Program Settings");
     for (int i = 0; i < 5; ++i) {
         auto *page = new QWidget;
@@ -193,7 +203,27 @@ void frmSettings::buildWindow()
     cmdHalfBrowse = button(p, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
 
     TwipsLayout::apply(this, {5235, 4860});
+    pages->setFixedSize(width(), Frame5->y());
+    m_pageArea->setGeometry(0, 0, width(), Frame5->y());
+    fitOnScreen();
     centreOwnedDialog(this, m_mainWindow);
+}
+
+void frmSettings::fitOnScreen()
+{
+    const QSize room = availableClientSize(this);
+    const QSize full = size();
+    const QSize fitted = full.boundedTo(room);
+    if (fitted == full)
+        return;
+    setFixedSize(fitted);
+    const int pagesHeight = fitted.height() - Frame5->height();
+    m_pageArea->setGeometry(0, 0, fitted.width(), pagesHeight);
+    Frame5->setGeometry(0, pagesHeight, fitted.width(), Frame5->height());
+    // Cancel keeps its distance from the right edge that Ok keeps from the left.
+    const int right = fitted.width() - AcceptCommand->x() - RejectCommand->width();
+    if (RejectCommand->x() > right)
+        RejectCommand->move(std::max(right, AcceptCommand->geometry().right() + 8), RejectCommand->y());
 }
 
 void frmSettings::openOnSettings()

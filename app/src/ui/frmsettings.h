@@ -10,6 +10,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QTabWidget;
 class QTimeEdit;
@@ -78,6 +79,7 @@ protected:
 
 private:
     void buildWindow();
+    void fitOnScreen();
     void connectHandlers();
     void openOnSettings();
     void showPendingSettings();
@@ -90,6 +92,7 @@ private:
     void dateOptionClicked(bool shortDate);
     void browseFor(QString &path, QLabel *label);
 
+    QScrollArea *m_pageArea = nullptr;
     QPointer<QWidget> m_mainWindow;
     bool m_closed = false;
 };
