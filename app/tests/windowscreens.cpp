@@ -62,9 +62,13 @@ void capture(QWidget *w, const QString &name)
     settle(w);
     QScreen *screen = w->screen();
     const QRect frame = w->frameGeometry();
-    const QPixmap shot = screen->grabWindow(0, frame.x() - screen->geometry().x(),
-                                            frame.y() - screen->geometry().y(), frame.width(),
-                                            frame.height());
+    QPixmap shot;
+    for (int attempt = 0; attempt < 20 && shot.isNull(); ++attempt) {
+        if (attempt > 0)
+            QTest::qWait(100);
+        shot = screen->grabWindow(0, frame.x() - screen->geometry().x(),
+                                  frame.y() - screen->geometry().y(), frame.width(), frame.height());
+    }
     const QString file = g_out.absoluteFilePath(name + QStringLiteral(".png"));
     if (!shot.save(file)) {
         log() << "FAULT " << name << ": picture not saved to " << file << "\n";
@@ -75,12 +79,13 @@ void capture(QWidget *w, const QString &name)
         ++g_faults;
     }
     // The window manager draws the caption in the title bar, beside its buttons (openbox:
-    // icon, iconify, maximise, close, each about as wide as the bar is high).
+    // icon, iconify, maximise, close, each about as wide as the bar is high, and margins:
+    // measured, six bar heights in all).
     const int titleBar = frame.height() - w->geometry().height();
     if (titleBar > 0) {
         QFont bold = w->font();
         bold.setBold(true);
-        const int need = QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 4 * titleBar;
+        const int need = QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 6 * titleBar;
         if (need > frame.width()) {
             log() << "FAULT " << name << ": title '" << w->windowTitle() << "' needs about "
                   << need << " px, the frame is " << frame.width() << "\n";
@@ -104,10 +109,17 @@ template<typename Show, typename Find>
 void captureModal(const QString &name, Show &&show, Find &&find)
 {
     QTimer::singleShot(0, [&] {
-        QWidget *w = find();
-        if (!w) {
+        QWidget *w = nullptr;
+        // The window is found once it is shown and its native window exposed.
+        const bool shown = QTest::qWaitFor([&] {
+            w = find();
+            return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+        }, 5000);
+        if (!shown) {
             log() << "FAULT " << name << ": window did not open\n";
             ++g_faults;
+            if (w)
+                w->close();
             return;
         }
         capture(w, name);
