@@ -155,8 +155,9 @@ int openRegularFile(const QString &path)
     return fd;
 }
 
-// Reads at most maxSize bytes of a regular file; nullopt when it cannot be opened.
-std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize)
+// Reads at most maxSize bytes of a regular file (all of it when maxSize is negative);
+// nullopt when it cannot be opened.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize = -1)
 {
     const int fd = openRegularFile(path);
     if (fd < 0)
@@ -167,7 +168,7 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize)
         return std::nullopt;
     }
     // A read error part way keeps what was read so far.
-    return file.read(maxSize);
+    return maxSize < 0 ? file.readAll() : file.read(maxSize);
 }
 
 // The store's lock is a QLockFile at <store>.lock, and QSettings waits for it without
@@ -328,7 +329,7 @@ bool replaceUnreadableStore(const QString &storeFile, QString *backupFile)
 // True when there was nothing to keep or it was kept.
 bool keepStoreBeforeImport(const QString &storeFile, QString *backupFile)
 {
-    const std::optional<QByteArray> bytes = readRegularFile(storeFile, 1 << 24);
+    const std::optional<QByteArray> bytes = readRegularFile(storeFile);
     if (!bytes || bytes->isEmpty())
         return true;
     const QString backup = backupFileOf(storeFile);
