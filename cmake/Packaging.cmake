@@ -130,3 +130,11 @@ include(CPack)
 add_test(NAME package_install
   COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-install.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(package_install PROPERTIES LABELS package TIMEOUT 600)
+
+# The Debian packages built, checked with lintian, appstreamcli and desktop-file-validate,
+# installed on this machine with apt-get and used, then purged. Runs alone: it installs
+# into the system. Skipped (77) in a build not configured for /usr or built with sanitizers.
+add_test(NAME package_debian
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-debian-packages.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package_debian PROPERTIES
+  LABELS package TIMEOUT 900 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)

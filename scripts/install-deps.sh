@@ -29,8 +29,8 @@ PACKAGES=(
   at-spi2-core libglib2.0-bin python3
   # a notification server and its tools, for the notification and missed-alarm tests
   dunst libnotify-bin
-  # packaging
-  dpkg-dev file
+  # packaging: building the Debian packages and checking them as a distribution would
+  dpkg-dev file binutils lintian appstream desktop-file-utils man-db
 )
 
 export DEBIAN_FRONTEND=noninteractive
