@@ -18,6 +18,8 @@
 # needs a Debian mirror and many minutes; the packages go on the machine itself instead.
 #
 # Usage: scripts/check-debian-packages.sh <build dir configured with -DCMAKE_INSTALL_PREFIX=/usr>
+# With BELVANE_SCREENSHOT=<file.png> it keeps a picture of the installed program's window
+# (the AppStream screenshot, packaging/screenshots/belvane.png, was taken so).
 # Exits 77 (skipped) for a build that cannot make distributable packages.
 set -euo pipefail
 
@@ -235,6 +237,19 @@ cmake --build "$consumer/build" >>"$tmp/consumer.log" 2>&1 || { cat "$tmp/consum
 plugin=$libdir/qt6/plugins/designer/libquartzeldesigner.so
 msg=$("$consumer/build/pluginload" "$plugin") || fail "the installed Designer plugin does not load: $msg"
 echo "ok   the installed Designer plugin loads"
+
+# Every long option the installed program lists in its --help is in the manual page.
+# (A program whose command line is not wired up yet starts instead of answering; then
+# there is no list to compare, which is said, and the fixed list above stands.)
+help_text=$(cd "$tmp" && HOME="$tmp" QT_QPA_PLATFORM=offscreen timeout 5 belvane --help 2>/dev/null) && help_rc=0 || help_rc=$?
+if [ "$help_rc" = 0 ] && [[ $help_text == *--show* ]]; then
+  for option in $(grep -oE -- '--[a-z][a-z-]+' <<<"$help_text" | sort -u); do
+    [[ $manual == *"${option//-/\\-}"* ]] || fail "belvane --help lists $option, the manual page does not"
+  done
+  echo "ok   every option of belvane --help is in the manual page"
+else
+  echo "note: belvane --help gave no option list (exit $help_rc); compared the manual page with the fixed list only"
+fi
 
 # The installed program, started as a user starts it, shows its window.
 [ "$(command -v belvane)" = /usr/bin/belvane ] || fail "belvane is not on the PATH as /usr/bin/belvane"
