@@ -2,6 +2,10 @@
 
 #include "alarmmodule.h"
 #include "alarmsettings.h"
+#include "alarmtimeedit.h"
+#include "messageboxes.h"
+#include "soundserver.h"
+#include "wavefile.h"
 #include "autostart.h"
 #include "settingsdialogstate.h"
 #include "soundfilechooser.h"
@@ -133,7 +137,7 @@ void frmSettings::buildWindow()
 
     // Page 1: the alarm time and days.
     QWidget *p = FrameTab[0];
-    DTPicker1 = place(new QTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
+    DTPicker1 = place(new AlarmTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
     AlarmCheck = check(p, "Alarm &Enabled", 1890, 420, 1455, 255, "AlarmCheck",
                        "Alarm is enabled or disabled");
     SilentCheck = check(p, "Alarm S&ilent", 3480, 420, 1455, 255, "SilentCheck",
@@ -197,10 +201,12 @@ void frmSettings::buildWindow()
     lblHourSound = pathLabel(Frame6, 120, 240, 4455, 495, "lblHourSound");
     cmdHourPlay = button(p, "Play", 240, 1200, "cmdHourPlay", "Listen to sound");
     cmdHourBrowse = button(p, "Browse", 3480, 1200, "cmdHourBrowse", "Browse for wave file");
+    cmdHourRemove = button(p, "Remove", 1860, 1200, "cmdHourRemove", "Play no sound at the full hour");
     Frame7 = place(new QGroupBox(QStringLiteral("Half Hour Sound"), p), 120, 1680, 4695, 855, "Frame7");
     lblHalfHourSound = pathLabel(Frame7, 120, 240, 4455, 495, "lblHalfHourSound");
     cmdHalfPlay = button(p, "Play", 240, 2640, "cmdHalfPlay", "Listen to sound");
     cmdHalfBrowse = button(p, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
+    cmdHalfRemove = button(p, "Remove", 1860, 2640, "cmdHalfRemove", "Play no sound at the half hour");
 
     TwipsLayout::apply(this, {5235, 4860});
     pages->setFixedSize(width(), Frame5->y());
@@ -299,20 +305,30 @@ void frmSettings::connectHandlers()
     connect(DateOption1, &QRadioButton::clicked, this, [this] { dateOptionClicked(true); });
     connect(DateOption2, &QRadioButton::clicked, this, [this] { dateOptionClicked(false); });
 
-    connect(BrowseCommand, &QPushButton::clicked, this,
-            [this] { browseFor(PendingSettings.AlarmSound, AlarmSoundNameLabel); });
-    connect(cmdHourBrowse, &QPushButton::clicked, this,
-            [this] { browseFor(PendingSettings.HourSound, lblHourSound); });
-    connect(cmdHalfBrowse, &QPushButton::clicked, this,
-            [this] { browseFor(PendingSettings.HalfHourSound, lblHalfHourSound); });
+    connect(BrowseCommand, &QPushButton::clicked, this, [this] {
+        browseFor(PendingSettings.AlarmSound, AlarmSoundNameLabel, SoundRole::Alarm);
+    });
+    connect(cmdHourBrowse, &QPushButton::clicked, this, [this] {
+        browseFor(PendingSettings.HourSound, lblHourSound, SoundRole::Hour);
+    });
+    connect(cmdHalfBrowse, &QPushButton::clicked, this, [this] {
+        browseFor(PendingSettings.HalfHourSound, lblHalfHourSound, SoundRole::HalfHour);
+    });
+    connect(cmdHourRemove, &QPushButton::clicked, this, [this] {
+        PendingSettings.HourSound.clear();
+        lblHourSound->clear();
+    });
+    connect(cmdHalfRemove, &QPushButton::clicked, this, [this] {
+        PendingSettings.HalfHourSound.clear();
+        lblHalfHourSound->clear();
+    });
 
-    const auto play = [](const QString &path) {
-        const qint16 once = 1;
-        PlayWaveFile(once, path);
-    };
-    connect(PlayCommand, &QPushButton::clicked, this, [play] { play(PendingSettings.AlarmSound); });
-    connect(cmdHourPlay, &QPushButton::clicked, this, [play] { play(PendingSettings.HourSound); });
-    connect(cmdHalfPlay, &QPushButton::clicked, this, [play] { play(PendingSettings.HalfHourSound); });
+    connect(PlayCommand, &QPushButton::clicked, this,
+            [this] { play(PendingSettings.AlarmSound, SoundRole::Alarm); });
+    connect(cmdHourPlay, &QPushButton::clicked, this,
+            [this] { play(PendingSettings.HourSound, SoundRole::Hour); });
+    connect(cmdHalfPlay, &QPushButton::clicked, this,
+            [this] { play(PendingSettings.HalfHourSound, SoundRole::HalfHour); });
 
     connect(AcceptCommand, &QPushButton::clicked, this, &QDialog::accept);
     connect(RejectCommand, &QPushButton::clicked, this, &QDialog::reject);
@@ -364,13 +380,52 @@ void frmSettings::dateOptionClicked(bool shortDate)
     PendingSettings.DateFormat = text(shortDate ? ShortDateFormat : LongDateFormat);
 }
 
-void frmSettings::browseFor(QString &path, QLabel *label)
+void frmSettings::browseFor(QString &path, QLabel *label, SoundRole role)
 {
     const std::optional<QString> chosen = soundFileChooser()->chooseFile(this, soundFileOpenRequest());
     if (!chosen || chosen->isEmpty())
         return;
     path = *chosen;
     label->setText(path);
+    if (!isPlayableWaveFile(path))
+        tellUnplayable(path, role);
+}
+
+void frmSettings::play(const QString &path, SoundRole role)
+{
+    // A removed chime has nothing to play and nothing to say.
+    if (path.isEmpty() && role != SoundRole::Alarm)
+        return;
+    if (!isPlayableWaveFile(path))
+        tellUnplayable(path, role);
+    else if (!canSoundBeHeard())
+        messageBoxes()->warning(QStringLiteral("No Sound"),
+                                QStringLiteral("No sound server can be reached, so no sound can be "
+                                               "heard now.\nThe alarm window still opens on time."));
+    const qint16 once = 1;
+    PlayWaveFile(once, path);
+}
+
+void frmSettings::tellUnplayable(const QString &path, SoundRole role)
+{
+    const QString what = path.isEmpty() ? QStringLiteral("No sound file is chosen")
+                                         : QStringLiteral("\"%1\" cannot be played: it is missing, "
+                                                          "unreadable or not a wave file")
+                                               .arg(path);
+    switch (role) {
+    case SoundRole::Alarm:
+        messageBoxes()->warning(QStringLiteral("Alarm Sound"),
+                                what + QStringLiteral(".\nThe built-in bell rings instead when the alarm goes off."));
+        break;
+    case SoundRole::Hour:
+        messageBoxes()->warning(QStringLiteral("Hour Sound"),
+                                what + QStringLiteral(".\nNo chime will sound at the full hour."));
+        break;
+    case SoundRole::HalfHour:
+        messageBoxes()->warning(QStringLiteral("Half Hour Sound"),
+                                what + QStringLiteral(".\nNo chime will sound at the half hour."));
+        break;
+    }
 }
 
 void frmSettings::done(int result)

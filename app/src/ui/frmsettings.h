@@ -69,10 +69,12 @@ public:
     QLabel *lblHourSound = nullptr;
     QPushButton *cmdHourPlay = nullptr;
     QPushButton *cmdHourBrowse = nullptr;
+    QPushButton *cmdHourRemove = nullptr;
     QGroupBox *Frame7 = nullptr;
     QLabel *lblHalfHourSound = nullptr;
     QPushButton *cmdHalfPlay = nullptr;
     QPushButton *cmdHalfBrowse = nullptr;
+    QPushButton *cmdHalfRemove = nullptr;
 
 protected:
     void done(int result) override;
@@ -90,7 +92,12 @@ private:
     void repeatChanged(int value);
     void timeOptionClicked(bool twelveHour);
     void dateOptionClicked(bool shortDate);
-    void browseFor(QString &path, QLabel *label);
+    // Which sound a file is for, and so what happens when it cannot be played: the alarm
+    // rings the built-in bell instead, a chime stays silent.
+    enum class SoundRole { Alarm, Hour, HalfHour };
+    void browseFor(QString &path, QLabel *label, SoundRole role);
+    void play(const QString &path, SoundRole role);
+    void tellUnplayable(const QString &path, SoundRole role);
 
     QScrollArea *m_pageArea = nullptr;
     QPointer<QWidget> m_mainWindow;

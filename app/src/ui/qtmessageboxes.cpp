@@ -38,6 +38,13 @@ void QtMessageBoxes::critical(const QString &title, const QString &text)
     box.exec();
 }
 
+void QtMessageBoxes::warning(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, owner());
+    keepTitleWhole(box);
+    box.exec();
+}
+
 bool QtMessageBoxes::question(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, owner());
