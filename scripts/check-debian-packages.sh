@@ -4,8 +4,9 @@
 #   - cpack makes belvane, libquartzelcontrol1, libquartzelcontrol-dev and
 #     libquartzelcontrol-designer, and a -dbgsym package for each package with binaries;
 #   - lintian finds no error and no warning in any of them;
-#   - the AppStream description passes appstreamcli validate (--no-net: it does not try to
-#     fetch the home page and the screenshot) and the desktop entry desktop-file-validate;
+#   - the AppStream description passes appstreamcli validate-tree (--no-net: it does not
+#     try to fetch the home page and the screenshot) and the desktop entry
+#     desktop-file-validate;
 #   - the binaries are stripped, their symbols are in the -dbgsym packages under the same
 #     build id, no binary searches a folder outside the packages, and the program does
 #     not depend on Qt Designer;
@@ -84,7 +85,8 @@ unpacked=$tmp/unpacked
 for f in "${debs[@]}"; do dpkg-deb -x "$f" "$unpacked"; done
 metainfo=$unpacked/usr/share/metainfo/org.belvane.Belvane.metainfo.xml
 [ -f "$metainfo" ] || fail "belvane carries no AppStream description"
-appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli validate"
+# validate-tree also checks that the desktop entry the description names is there.
+appstreamcli validate-tree --no-net --explain "$unpacked" || fail "appstreamcli validate-tree"
 grep -q '<screenshot type="default">' "$metainfo" || fail "the AppStream description has no screenshot"
 desktop-file-validate "$unpacked/usr/share/applications/belvane.desktop" || fail "desktop-file-validate"
 echo "ok   AppStream description and desktop entry valid"
