@@ -13,7 +13,6 @@
 #include <pulse/mainloop.h>
 #include <pulse/sample.h>
 #include <pulse/stream.h>
-#include <pulse/timeval.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,10 +33,16 @@ constexpr auto PlaybackSlack = std::chrono::seconds(10);
 constexpr std::int64_t MaxPlaySeconds = 5 * 60;
 // How long one wait for the server lasts at most; an abort is noticed within it.
 constexpr int PollTimeoutUs = 10'000;
-// What the server holds for us, device buffer included. A play ends this long after
-// its last sample was handed over at most, and the first sample is heard this soon.
-constexpr pa_usec_t TargetLatencyUs = 40'000;
+// What the server may hold for us. Asking for less than the sound device's own buffer
+// would lower the device's latency while the stream starts; a server that has already
+// filled the device with silence ahead then plays it out first, and the sound starts
+// that much late (the null sink cannot take back two seconds of it). A deep buffer
+// leaves the device as it is; the drain and the latency after it still end the play
+// with its last sample.
+constexpr pa_usec_t BufferUs = 2'000'000;
 constexpr std::int64_t ChunkFrames = 1024;
+// The longest device buffer waited for after the drain.
+constexpr pa_usec_t MaxTailUs = 3'000'000;
 
 struct Session
 {
@@ -210,16 +215,16 @@ bool playWaveFileBlocking(const QString &path, int count, const std::atomic<bool
     session.stream = pa_stream_new(session.context, "Alarm clock sound", &spec, &map);
     if (!session.stream)
         return false;
-    // A small buffer, device included: the server then hands each sample to the device
-    // shortly before it is heard, so the drain below ends with the sound, not a deep
-    // buffer later. The repetitions follow each other in the same stream, without a gap.
+    // The repetitions follow each other in the same stream, without a gap.
     pa_buffer_attr attr{};
     attr.maxlength = std::uint32_t(-1);
-    attr.tlength = std::uint32_t(pa_usec_to_bytes(TargetLatencyUs, &spec));
+    attr.tlength = std::uint32_t(pa_usec_to_bytes(BufferUs, &spec));
     attr.prebuf = std::uint32_t(-1);
     attr.minreq = std::uint32_t(-1);
     attr.fragsize = std::uint32_t(-1);
-    if (pa_stream_connect_playback(session.stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY,
+    if (pa_stream_connect_playback(session.stream, nullptr, &attr,
+                                   pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE
+                                                     | PA_STREAM_INTERPOLATE_TIMING),
                                    nullptr, nullptr)
         < 0)
         return false;
@@ -269,20 +274,15 @@ bool playWaveFileBlocking(const QString &path, int count, const std::atomic<bool
     // waiting for more.
     if (pa_operation *trigger = pa_stream_trigger(session.stream, nullptr, nullptr))
         pa_operation_unref(trigger);
-    // Drained: the server has handed the last sample to the device.
     if (!await(session, pa_stream_drain(session.stream, nullptr, nullptr), abort, deadline))
         return false;
-    // It is heard when the device has played what it holds ahead of it.
-    if (!await(session, pa_stream_update_timing_info(session.stream, nullptr, nullptr), abort,
-               deadline))
-        return false;
-    const pa_timing_info *timing = pa_stream_get_timing_info(session.stream);
-    if (!timing)
-        return true;
-    const pa_usec_t age = pa_timeval_age(&timing->timestamp);
-    const pa_usec_t tail = std::min<pa_usec_t>(timing->sink_usec, TargetLatencyUs * 4);
-    if (tail > age) {
-        const auto heard = Clock::now() + std::chrono::microseconds(tail - age);
+    // Drained means the server has handed the last sample to the device; it is heard
+    // once the device has played what it holds ahead of it, which is the stream's
+    // latency now.
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(session.stream, &latency, &negative) == 0 && !negative) {
+        const auto heard = Clock::now() + std::chrono::microseconds(std::min(latency, MaxTailUs));
         while (Clock::now() < heard) {
             if (abort)
                 return false;
