@@ -6,8 +6,8 @@
 #   libquartzelcontrol-dev       headers, unversioned link, CMake package (QuartzelDevelopment)
 #   libquartzelcontrol-designer  the Qt Designer plugin                  (QuartzelDesigner)
 #
-# and a -dbgsym package beside each that holds its debug symbols; the packaged binaries
-# are stripped. Build them from a tree configured for /usr, so that the library lands in
+# and a -dbgsym package beside each one with binaries, holding their debug symbols; the
+# packaged binaries are stripped. Build them from a tree configured for /usr, so that the library lands in
 # Debian's multiarch folder:
 #
 #   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr

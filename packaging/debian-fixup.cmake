@@ -11,6 +11,11 @@
 
 find_program(_dpkg_deb dpkg-deb REQUIRED)
 
+if(NOT CPACK_PACKAGING_INSTALL_PREFIX STREQUAL "/usr")
+  message(WARNING "These packages install into ${CPACK_PACKAGING_INSTALL_PREFIX}, which Debian "
+    "packages must not use; configure the build with -DCMAKE_INSTALL_PREFIX=/usr.")
+endif()
+
 # The only scripts CPack writes by itself; any other script is ours and stays.
 set(_cpack_ldconfig_script "#!/bin/sh\n\nset -e\n\nif [ \"$1\" = \"configure\" ]; then\n\tldconfig\nfi\n")
 set(_cpack_ldconfig_rm_script "#!/bin/sh\n\nset -e\n\nif [ \"$1\" = \"remove\" ]; then\n\tldconfig\nfi\n")
