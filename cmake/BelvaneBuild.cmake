@@ -15,9 +15,11 @@ if(BELVANE_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "BELVANE_FUZZ needs clang (libFuzzer)")
 endif()
 
-# belvane_fuzzer(NAME SOURCES... LIBS ...): a libFuzzer target plus a bounded ctest run of it.
+# belvane_fuzzer(NAME SOURCES... LIBS ... [INCLUDES ...] [DEFINES ...] [RUNS n]): a
+# libFuzzer target plus a bounded ctest run of it. Its seed corpus is corpus/NAME beside
+# the calling CMakeLists.txt.
 function(belvane_fuzzer name)
-  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "RUNS" "SOURCES;LIBS;INCLUDES;DEFINES" ${ARGN})
   if(NOT BELVANE_FUZZ)
     return()
   endif()
@@ -28,6 +30,8 @@ function(belvane_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_include_directories(${name} PRIVATE ${F_INCLUDES})
+  target_compile_definitions(${name} PRIVATE ${F_DEFINES})
   belvane_warnings(${name})
   set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
   set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)

@@ -1,38 +1,128 @@
-# The Debian package of the whole product.
+# The Debian packages, split the way Debian ships a Qt library and a program built on it:
 #
-# Each piece installs itself where it is defined (the control library and its CMake
-# package in control/, the Designer plugin in control/designer/, the program, its help,
-# Bells.wav, desktop entry and icon in app/).
+#   belvane                      the program, its help, Bells.wav, icon, desktop entry,
+#                                AppStream description and manual page   (component Belvane)
+#   libquartzelcontrol1          the shared library                      (QuartzelRuntime)
+#   libquartzelcontrol-dev       headers, unversioned link, CMake package (QuartzelDevelopment)
+#   libquartzelcontrol-designer  the Qt Designer plugin                  (QuartzelDesigner)
 #
-#   cmake --build <build> && cmake --install <build> --prefix /usr   # or DESTDIR=...
-#   cd <build> && cpack -G DEB                                       # belvane_<ver>_<arch>.deb
+# and a -dbgsym package beside each one with binaries, holding their debug symbols; the
+# packaged binaries are stripped. Build them from a tree configured for /usr, so that the library lands in
+# Debian's multiarch folder:
+#
+#   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
+#   cmake --build build/release && (cd build/release && cpack -G DEB)
 
-# One package holds everything: the program, the control library, its headers and CMake
-# package, and the Designer plugin. The Designer plugin goes into Qt's own plugin folder,
-# an absolute path, which the Debian generator stages like any other.
+# Who answers for the packages and where the project lives. These are the only places
+# that say so: the packages' Maintainer field, the copyright file, the changelog and the
+# AppStream description all take them from here.
+set(BELVANE_MAINTAINER "Belvane Maintainers <maintainers@belvane.example.org>"
+  CACHE STRING "Maintainer of the Debian packages, as 'Name <address>'")
+set(BELVANE_HOMEPAGE "https://belvane.example.org/"
+  CACHE STRING "Web address of the project, ending in /")
+# The day this version was released: the changelog, the manual page and the AppStream
+# release entry carry it.
+set(BELVANE_RELEASE_DATE 2026-12-16)
+set(BELVANE_SCREENSHOT_URL "${BELVANE_HOMEPAGE}screenshots/belvane.png")
+
+set(BELVANE_PACKAGE_COMPONENTS Belvane QuartzelRuntime QuartzelDevelopment QuartzelDesigner)
+set(CPACK_DEBIAN_BELVANE_PACKAGE_NAME belvane)
+set(CPACK_DEBIAN_QUARTZELRUNTIME_PACKAGE_NAME libquartzelcontrol1)
+set(CPACK_DEBIAN_QUARTZELDEVELOPMENT_PACKAGE_NAME libquartzelcontrol-dev)
+set(CPACK_DEBIAN_QUARTZELDESIGNER_PACKAGE_NAME libquartzelcontrol-designer)
+
+add_subdirectory(packaging)
+
 set(CPACK_PACKAGE_NAME belvane)
 set(CPACK_PACKAGE_VENDOR "The Belvane developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Alarm clock for the Linux desktop, with the Quartzel clock control")
-set(CPACK_PACKAGE_DESCRIPTION
-  "Belvane is a small alarm clock that keeps one alarm with weekdays, a message and a wave file, chimes on the full and the half hour and lives in the notification area. It ships the Quartzel Control library (a seven-segment clock read-out widget for Qt 6) with its headers, CMake package and Qt Designer plugin.")
-set(CPACK_PACKAGE_CONTACT "The Belvane developers <belvane@localhost>")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Belvane developers <belvane@localhost>")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see it: the SVG image plugin that draws
-# the program's icon.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
-# dpkg-shlibdeps must find our own library inside the staged tree.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/control)
-set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_CONTACT "${BELVANE_MAINTAINER}")
+# CPack puts this line in front of every package's own summary unless it is CPack's
+# default text; each package below has a summary of its own, so it stays the default.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${BELVANE_HOMEPAGE}")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL ${BELVANE_PACKAGE_COMPONENTS})
+set(CPACK_DEBIAN_PACKAGE_SOURCE belvane)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# Dependencies on shared libraries come from dpkg-shlibdeps; it finds our own library in
+# the build tree (its package is named through the component dependencies below).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_BINARY_DIR}/control)
+set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
+# Stripped binaries, their debug symbols in <package>-dbgsym (needs debug information in
+# the build: RelWithDebInfo or Debug).
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+
+set(CPACK_DEBIAN_BELVANE_PACKAGE_SECTION utils)
+set(CPACK_COMPONENT_BELVANE_DEPENDS QuartzelRuntime)
+# Loaded at run time, so dpkg-shlibdeps cannot see it: the SVG image plugin that draws
+# the program's icon.
+set(CPACK_DEBIAN_BELVANE_PACKAGE_DEPENDS "libqt6svg6")
+set(CPACK_DEBIAN_BELVANE_DESCRIPTION "alarm clock with a seven-segment read-out
+Belvane is a small alarm clock for the desktop. Its window shows the time
+as a seven-segment read-out with the date and a status bar; minimised, it
+lives on in the notification area.
+.
+It keeps one alarm with a time of day, the weekdays it rings on, a message
+and a wave file, reminds every minute until the alarm is answered or put
+off, and can chime on the full and the half hour. Command-line options stop
+or put off the alarm, switch it on or off and show the window of the
+running program.")
+
+set(CPACK_DEBIAN_QUARTZELRUNTIME_PACKAGE_SECTION libs)
+# The shlibs file that lets packages built against the library depend on it, and the
+# ldconfig trigger that Debian uses instead of maintainer scripts.
+# (CPack has the shlibs switch for all packages only; the program and the plugin have no
+# soname, so only the library package gets a shlibs file.)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
+set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
+set(CPACK_DEBIAN_QUARTZELRUNTIME_PACKAGE_CONTROL_EXTRA
+  ${PROJECT_SOURCE_DIR}/packaging/libquartzelcontrol1/triggers)
+set(CPACK_DEBIAN_QUARTZELRUNTIME_DESCRIPTION "seven-segment clock read-out widget for Qt 6
+Quartzel Control is a Qt widget library with one control, Quartzel, that
+paints the time of day as a seven-segment read-out with blinking separators
+and AM, PM and ALARM words. It ticks twice a second and raises an alarm
+event at a set time of day and events on the full and the half hour.
+.
+This package holds the shared library.")
+
+set(CPACK_DEBIAN_QUARTZELDEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_QUARTZELDEVELOPMENT_DEPENDS QuartzelRuntime)
+# The CMake package looks for Qt 6 Widgets.
+set(CPACK_DEBIAN_QUARTZELDEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev (>= 6.4)")
+set(CPACK_DEBIAN_QUARTZELDEVELOPMENT_DESCRIPTION "seven-segment clock read-out widget for Qt 6 - development files
+Quartzel Control is a Qt widget library with one control, Quartzel, that
+paints the time of day as a seven-segment read-out with blinking separators
+and AM, PM and ALARM words.
+.
+This package holds the headers and the CMake package, for programs that use
+find_package(QuartzelControl).")
+
+set(CPACK_DEBIAN_QUARTZELDESIGNER_PACKAGE_SECTION devel)
+set(CPACK_COMPONENT_QUARTZELDESIGNER_DEPENDS QuartzelRuntime)
+set(CPACK_DEBIAN_QUARTZELDESIGNER_DESCRIPTION "seven-segment clock read-out widget for Qt 6 - Qt Designer plugin
+Quartzel Control is a Qt widget library with one control, Quartzel, that
+paints the time of day as a seven-segment read-out with blinking separators
+and AM, PM and ALARM words.
+.
+This package holds the plugin that puts the control into Qt Designer's
+widget box, with its property page and about box.")
+
+# CPack writes postinst and postrm scripts that call ldconfig for every package with a
+# library in /usr/lib; Debian wants the trigger above instead. This step takes those
+# scripts out again and marks the library packages Multi-Arch: same, which CPack cannot.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-fixup.cmake)
+set(CPACK_BELVANE_MULTIARCH_SAME_PACKAGES
+  libquartzelcontrol1 libquartzelcontrol-dev libquartzelcontrol-designer)
+
 include(CPack)
 
 # The installed tree checked end to end: every piece present, the program starting from
@@ -40,3 +130,11 @@ include(CPack)
 add_test(NAME package_install
   COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-install.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(package_install PROPERTIES LABELS package TIMEOUT 600)
+
+# The Debian packages built, checked with lintian, appstreamcli and desktop-file-validate,
+# installed on this machine with apt-get and used, then purged. Runs alone: it installs
+# into the system. Skipped (77) in a build not configured for /usr or built with sanitizers.
+add_test(NAME package_debian
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-debian-packages.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(package_debian PROPERTIES
+  LABELS package TIMEOUT 900 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)

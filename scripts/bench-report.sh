@@ -5,13 +5,16 @@
 #     (control/bench/bench_control);
 #   - loading and saving the settings (app/bench/bench_settings);
 #   - start-up, memory, idle CPU and wake-ups of the real program against a minimal Qt
-#     reference clock under Xvfb (app/bench/mainwindow_bench.sh).
+#     reference clock under Xvfb (app/bench/mainwindow_bench.sh);
+#   - how closely a play follows its sound on a PulseAudio null sink
+#     (app/bench/sound_bench.sh).
 # Ends with the machine it ran on. Takes about five minutes.
 #
 #   bash scripts/bench-report.sh
 #
 # Environment: BENCH_BUILD_DIR (default build/bench), BENCH_JOBS (default 2),
-# BENCH_SKIP_MAINWINDOW=1 to leave out the Xvfb comparison.
+# BENCH_SKIP_MAINWINDOW=1 to leave out the Xvfb comparison, BENCH_SKIP_SOUND=1 to leave
+# out the sound server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +25,8 @@ trap 'rm -rf "$out"' EXIT
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBELVANE_BENCH=ON \
   -DBELVANE_SANITIZE=OFF -DBELVANE_FUZZ=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target bench_readout bench_control bench_settings >/dev/null
+cmake --build "$build" -j"$jobs" --target bench_readout bench_control bench_settings \
+  belvane_soundlatency >/dev/null
 
 for b in bench_readout bench_control bench_settings; do
   exe=$(find "$build" -type f -name "$b" -perm -u+x | head -n1)
@@ -34,6 +38,12 @@ done
 if [ "${BENCH_SKIP_MAINWINDOW:-0}" != 1 ]; then
   echo "running app/bench/mainwindow_bench.sh (Xvfb, about three minutes) ..." >&2
   bash app/bench/mainwindow_bench.sh >"$out/mainwindow.txt" 2>"$out/mainwindow.err" || true
+fi
+
+if [ "${BENCH_SKIP_SOUND:-0}" != 1 ]; then
+  echo "running app/bench/sound_bench.sh (PulseAudio null sink, about a minute) ..." >&2
+  SOUND_BENCH_EXE=$(find "$build" -type f -name belvane_soundlatency -perm -u+x | head -n1) \
+    bash app/bench/sound_bench.sh >"$out/sound.txt" 2>"$out/sound.err" || true
 fi
 
 python3 - "$out" <<'EOF'
@@ -94,6 +104,16 @@ if os.path.exists(mw):
         text = f.read().strip()
     print(text if text else "(mainwindow_bench.sh printed nothing; see its error output)")
     err = os.path.join(out, "mainwindow.err")
+    if not text and os.path.exists(err):
+        print(open(err).read()[-2000:])
+
+snd = os.path.join(out, "sound.txt")
+if os.path.exists(snd):
+    print()
+    with open(snd) as f:
+        text = f.read().strip()
+    print(text if text else "(sound_bench.sh printed nothing; see its error output)")
+    err = os.path.join(out, "sound.err")
     if not text and os.path.exists(err):
         print(open(err).read()[-2000:])
 EOF

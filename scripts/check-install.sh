@@ -38,13 +38,16 @@ expect() {
   echo "ok   $what: $(echo "$hits" | head -1)"
 }
 expect "program"            "usr/bin/belvane"
-expect "control library"    "usr/lib*/libQuartzelControl.so.1*"
-expect "library link"       "usr/lib*/libQuartzelControl.so"
+# The library folder: lib, or lib/<multiarch> in a build for /usr on Debian.
+libdir=$(cd "$root" && find usr -name 'libQuartzelControl.so.1' -printf '%h\n' | head -1)
+[ -n "$libdir" ] || fail "control library missing"
+expect "control library"    "$libdir/libQuartzelControl.so.1*"
+expect "library link"       "$libdir/libQuartzelControl.so"
 expect "public header"      "usr/include/QuartzelControl/quartzel/quartzel.h"
 expect "clock seam header"  "usr/include/QuartzelControl/quartzel/clock.h"
 expect "export header"      "usr/include/QuartzelControl/quartzel_export.h"
-expect "CMake package"      "usr/lib*/cmake/QuartzelControl/QuartzelControlConfig.cmake"
-expect "CMake version file" "usr/lib*/cmake/QuartzelControl/QuartzelControlConfigVersion.cmake"
+expect "CMake package"      "$libdir/cmake/QuartzelControl/QuartzelControlConfig.cmake"
+expect "CMake version file" "$libdir/cmake/QuartzelControl/QuartzelControlConfigVersion.cmake"
 plugin=$(find "$root" -name 'libquartzeldesigner.so' -print -quit)
 [ -n "$plugin" ] || fail "Designer plugin missing"
 echo "ok   Designer plugin: ${plugin#"$root"/}"
@@ -53,9 +56,16 @@ expect "help contents"      "usr/share/belvane/help/contents.html"
 expect "desktop entry"      "usr/share/applications/belvane.desktop"
 expect "icon"               "usr/share/icons/hicolor/*/apps/belvane.*"
 
-# The installed program must resolve the control library inside the tree on its own.
-libdir=$(dirname "$(cd "$root" && compgen -G "usr/lib*/libQuartzelControl.so.1" | head -1)")
-resolved=$(ldd "$root/usr/bin/belvane" | awk '/libQuartzelControl/ {print $3}')
+# The installed program must resolve the control library inside the tree on its own,
+# except in a build for a system prefix: there the library goes to a folder the dynamic
+# linker searches anyway, the program carries no search path, and the staged tree is
+# pointed at with LD_LIBRARY_PATH (as the system folder would be once installed).
+tree_libs=()
+if ! readelf -d "$root/usr/bin/belvane" | grep -qE 'R(UN)?PATH'; then
+  tree_libs=(LD_LIBRARY_PATH="$root/$libdir")
+  echo "ok   belvane has no search path (system prefix); the tree's $libdir is given to it"
+fi
+resolved=$(env "${tree_libs[@]}" ldd "$root/usr/bin/belvane" | awk '/libQuartzelControl/ {print $3}')
 case "$resolved" in
   "$root"/*) echo "ok   belvane loads ${resolved#"$root"/}" ;;
   *) fail "installed belvane resolves libQuartzelControl to '$resolved', not inside the tree" ;;
@@ -75,7 +85,7 @@ mkdir -p "$home/.config" "$home/run"
 chmod 700 "$home/run"
 (
   cd "$home"
-  exec env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
+  exec env -i "${tree_libs[@]}" PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
     XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen PULSE_SERVER=unix:/nonexistent \
     LANG=C.UTF-8 "$root/usr/bin/belvane"
 ) >"$stage/belvane.out" 2>&1 &

@@ -2,11 +2,14 @@
 # Long fuzzing run: builds every libFuzzer target of the project (clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer, LeakSanitizer) and runs each one for the given number of
 # seconds, one after the other, then prints the executions reached and the crashes found
-# per target.
+# per target. The targets live in app/fuzz and control/fuzz, one folder per library.
 #
 #   bash scripts/fuzz-long.sh [seconds per target, default 600]
+#   FUZZ_RUNS=10000000 bash scripts/fuzz-long.sh 7200    # 10^7 executions each, 2 h at most
 #
 # Environment:
+#   FUZZ_RUNS        stop each target after this many executions (the seconds stay an
+#                    upper bound)
 #   FUZZ_BUILD_DIR   build folder (default build/fuzz); an existing clang build configured
 #                    with BELVANE_FUZZ=ON can be reused
 #   FUZZ_TARGETS     space-separated subset of targets (default: every target labelled fuzz)
@@ -51,9 +54,14 @@ for t in "${targets[@]}"; do
   mkdir -p "$out/corpus"
   bin=$(find "$build" -type f -executable -name "$t" | head -1)
   seeds=$(seed_corpus "$t")
-  echo "== $t: ${seconds}s (seeds: ${seeds:-none}) =="
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$bin" -max_total_time="$seconds" -max_len=512 -print_final_stats=1 -timeout=10 \
+  echo "== $t: ${seconds}s${FUZZ_RUNS:+ or $FUZZ_RUNS runs} (seeds: ${seeds:-none}) =="
+  # A smaller quarantine than the default 256 MB keeps freed memory warm, which gives
+  # about twice the executions here; a use after free is still caught within the last
+  # 16 MB freed, far more than one input of at most 512 bytes ever allocates.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:quarantine_size_mb=16 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$bin" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs="$FUZZ_RUNS"} -max_len=512 \
+    -print_final_stats=1 -timeout=10 \
     -artifact_prefix="$out/" "$out/corpus" ${seeds:+"$seeds"} >"$out/log.txt" 2>&1
   rc=$?
   execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log.txt" | tail -1)

@@ -21,12 +21,16 @@ PACKAGES=(
   # the real desktop pieces the end-to-end tests and the headless run use
   xvfb xauth x11-utils x11-apps xdotool trayer dbus dbus-x11 pulseaudio pulseaudio-utils
   faketime sox imagemagick locales-all fonts-dejavu-core
+  # Japanese glyphs for the pictures of the windows in the ja_JP locale
+  fonts-ipafont-gothic
   # a window manager, so that the end-to-end tests can minimise a window
   openbox
   # the accessibility bus and gdbus, through which the alarm's end-to-end test reads texts
   at-spi2-core libglib2.0-bin python3
-  # packaging
-  dpkg-dev file
+  # a notification server and its tools, for the notification and missed-alarm tests
+  dunst libnotify-bin
+  # packaging: building the Debian packages and checking them as a distribution would
+  dpkg-dev file binutils lintian appstream desktop-file-utils man-db
 )
 
 export DEBIAN_FRONTEND=noninteractive

@@ -87,11 +87,18 @@ private:
 struct RecordingMessageBoxes final : MessageBoxes
 {
     QStringList criticals; // "title|text"
+    QStringList questions; // "title|text"
+    // What every question is answered: Yes when true.
+    bool answer = false;
     void critical(const QString &title, const QString &text) override
     {
         criticals << title + u'|' + text;
     }
-    bool question(const QString &, const QString &) override { return false; }
+    bool question(const QString &title, const QString &text) override
+    {
+        questions << title + u'|' + text;
+        return answer;
+    }
 };
 
 class ScopedMessageBoxes

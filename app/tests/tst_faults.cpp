@@ -12,12 +12,14 @@
 #include "windows/frmdisplayalarmmessage.h"
 #include "settings/settingsstore.h"
 #include "sound/pulseaudiooutput.h"
+#include "settings/displayformats.h"
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
 #include "tray/trayicon.h"
 
 #include <quartzel/clock.h>
+#include <quartzel/controlerror.h>
 #include <quartzel/enums.h>
 #include <quartzel/quartzel.h>
 
@@ -28,6 +30,10 @@
 #include <QTimer>
 #include <QTimerEvent>
 #include <QtTest>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 
 using namespace belvane;
 
@@ -113,6 +119,8 @@ class tst_Faults : public QObject
 private slots:
     void alarmStillComes_data();
     void alarmStillComes();
+    void storedAlarmTimeTheClockRejects_data();
+    void storedAlarmTimeTheClockRejects();
 };
 
 void tst_Faults::alarmStillComes_data()
@@ -140,13 +148,24 @@ void tst_Faults::alarmStillComes_data()
         << "wave is text" << QTime(6, 30) << "bells" << none << true;
     QTest::newRow("alarm wave file is empty: Bells.wav instead")
         << "wave empty" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file is a named pipe: Bells.wav instead, nothing waits for a writer")
+        << "wave fifo" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file is a folder: Bells.wav instead")
+        << "wave folder" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file's header says 1 Hz, hours for a few samples: Bells.wav instead")
+        << "wave 1 Hz" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file at 300 kHz: Bells.wav instead")
+        << "wave 300 kHz" << QTime(6, 30) << "bells" << none << true;
+    QTest::newRow("alarm wave file with 8 channels: it is played")
+        << "wave 8 channels" << QTime(6, 30) << "alarm" << none << true;
     QTest::newRow("settings folder unwritable: the unsaved 07:15 still rings, the user is told")
         << "store unwritable" << QTime(7, 15) << "alarm"
         << QStringList{QStringLiteral("Belvane|The alarm settings could not be saved")} << false;
     QTest::newRow("settings file is binary garbage: the defaults, 08:00 rings")
         << "store garbage" << QTime(8, 0) << "bells" << none << false;
-    QTest::newRow("settings file with garbage values: the good keys kept, the bad at their defaults")
-        << "store garbage values" << QTime(8, 20) << "alarm" << none << false;
+    QTest::newRow("settings file with garbage values: the good keys kept, the bad at their defaults, the user told")
+        << "store garbage values" << QTime(8, 20) << "alarm"
+        << QStringList{QStringLiteral("Belvane|The alarm settings could not be read from")} << false;
     QTest::newRow("old settings file unreadable (a folder): the store's settings kept")
         << "legacy folder" << QTime(6, 30) << "alarm" << none << true;
     QTest::newRow("old settings file a dangling link: the store's settings kept")
@@ -198,8 +217,34 @@ void tst_Faults::alarmStillComes()
         QCOMPARE(f.write(bytes), bytes.size());
     };
 
+    // A 16-bit PCM wave file of a tenth of a second as its header counts it.
+    auto pcmWave = [](quint16 channels, quint32 rate) {
+        auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+        auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+        const quint16 block = quint16(2 * channels);
+        QByteArray data;
+        for (quint32 i = 0; i < std::max<quint32>(rate / 10, 1) * channels; ++i)
+            data += le16(quint16(qint16((i % 40) * 800 - 16000)));
+        const QByteArray fmt = le16(1) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(16);
+        const QByteArray body = QByteArray("WAVE") + "fmt " + le32(16) + fmt + "data"
+                                + le32(quint32(data.size())) + data;
+        return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+    };
+
     if (fault == u"wave missing") {
         QVERIFY(QFile::remove(folder.alarmWave()));
+    } else if (fault == u"wave fifo") {
+        QVERIFY(QFile::remove(folder.alarmWave()));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.alarmWave()).constData(), 0600), 0);
+    } else if (fault == u"wave folder") {
+        QVERIFY(QFile::remove(folder.alarmWave()));
+        QVERIFY(QDir().mkdir(folder.alarmWave()));
+    } else if (fault == u"wave 1 Hz") {
+        writeAlarmWave(pcmWave(1, 1));
+    } else if (fault == u"wave 300 kHz") {
+        writeAlarmWave(pcmWave(1, 300000));
+    } else if (fault == u"wave 8 channels") {
+        writeAlarmWave(pcmWave(8, 48000));
     } else if (fault == u"wave header cut") {
         writeAlarmWave(bells.left(20));
     } else if (fault == u"wave samples cut") {
@@ -302,6 +347,55 @@ void tst_Faults::alarmStillComes()
     }
     if (fault == u"store unwritable")
         QCOMPARE(program.SettingsChanged(), quartzel::FlagTrue);
+}
+
+void tst_Faults::storedAlarmTimeTheClockRejects_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("06:30:00") << QByteArray("Alarm%20Hour=6\nAlarm%20Minute=30\n") << true;
+    QTest::newRow("00:00:00") << QByteArray("Alarm%20Hour=0\n") << true;
+    QTest::newRow("23:59:59")
+        << QByteArray("Alarm%20Hour=23\nAlarm%20Minute=59\nAlarm%20Second=59\n") << true;
+    QTest::newRow("hour 99") << QByteArray("Alarm%20Hour=99\n") << false;
+    QTest::newRow("hour 24") << QByteArray("Alarm%20Hour=24\n") << false;
+    QTest::newRow("minute 75") << QByteArray("Alarm%20Minute=75\n") << false;
+    QTest::newRow("second 60") << QByteArray("Alarm%20Second=60\n") << false;
+    QTest::newRow("hour -1") << QByteArray("Alarm%20Hour=-1\n") << false;
+}
+
+// A stored time the clock refuses leaves the clock at its previous alarm time (at start
+// "12:00:00 AM", so 99:00:00 rang at midnight). Whether a stored time is one the clock
+// takes must therefore be known beforehand, and agree with the clock itself.
+void tst_Faults::storedAlarmTimeTheClockRejects()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, valid);
+    testing::ScopedSettingsStore store;
+    testing::ScopedProgramFolder folder;
+    QVERIFY(store.writeRaw("[Settings]\n" + stored));
+    AlarmSettings Settings;
+    quartzel::Flag changed = quartzel::FlagFalse;
+    LoadSettings(Settings, changed);
+    const AlarmSettings loaded = Settings;
+    QCOMPARE(isValidAlarmTime(loaded), valid);
+
+    quartzel::Quartzel control;
+    const QString before = control.AlarmTime();
+    bool accepted = true;
+    try {
+        control.setAlarmTime(AlarmTimeText(loaded));
+    } catch (const quartzel::ControlError &) {
+        accepted = false;
+    }
+    QCOMPARE(accepted, valid);
+    if (!valid)
+        QCOMPARE(control.AlarmTime(), before);
+
+    // The stored values stay as they were: a save writes back what was read.
+    QVERIFY(SaveSettings(Settings, changed));
+    LoadSettings(Settings, changed);
+    QCOMPARE(Settings, loaded);
 }
 
 QTEST_MAIN(tst_Faults)

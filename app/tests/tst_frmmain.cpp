@@ -11,6 +11,8 @@
 #include "windows/frmdisplayalarmmessage.h"
 #include "windows/frmsettings.h"
 
+#include "textfit.h"
+
 #include <QPushButton>
 
 #include <quartzel/clock.h>
@@ -643,11 +645,15 @@ void tst_frmMain::designGeometry()
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(w.windowFlags() & Qt::Tool & ~Qt::Window)); // a real main window, not a tool window
-    QCOMPARE(w.width(), 314);
+    // The design's 314 x 130 client pixels, grown where the texts of this font and locale
+    // need more room, never shrunk.
+    QVERIFY(w.width() >= 314);
     const QWidget *bar = w.findChild<QWidget *>(QStringLiteral("StatusBar1"));
-    QCOMPARE(w.centralWidget()->height() + bar->height(), 130);
+    QVERIFY(w.centralWidget()->height() + bar->height() >= 130);
+    const QStringList clipped = belvane::testing::clippedTexts(&w);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     QCOMPARE(w.clock()->parentWidget()->objectName(), QStringLiteral("Frame1"));
-    QCOMPARE(w.clock()->pos(), QPoint(16, 24));
+    QVERIFY(w.clock()->x() >= 16 && w.clock()->y() >= 24);
     QCOMPARE(w.clock()->size(), QSize(98, 17));
     QCOMPARE(w.clock()->Style(), 1);
     QVERIFY(w.clock()->isTimerRunning());

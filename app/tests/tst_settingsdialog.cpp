@@ -6,11 +6,14 @@
 #include "settings/programsettings.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
+#include "common/messageboxes.h"
+#include "textfit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +107,40 @@ public:
     QStringList played;
 };
 
+// Records the warnings the dialog gives.
+struct RecordingBoxes final : MessageBoxes
+{
+    QStringList warnings;
+    void critical(const QString &, const QString &) override {}
+    bool question(const QString &, const QString &) override { return false; }
+    void warning(const QString &title, const QString &text) override
+    {
+        warnings << title + u'|' + text;
+    }
+};
+
+class ScopedBoxes
+{
+public:
+    explicit ScopedBoxes(MessageBoxes *boxes) { setMessageBoxes(boxes); }
+    ~ScopedBoxes() { setMessageBoxes(nullptr); }
+    ScopedBoxes(const ScopedBoxes &) = delete;
+    ScopedBoxes &operator=(const ScopedBoxes &) = delete;
+};
+
+// Clicks into the time field's text at the given character, as a user points at it.
+void clickTimeAt(QTimeEdit *edit, int character)
+{
+    auto *line = edit->findChild<QLineEdit *>();
+    QVERIFY(line);
+    const QString text = line->text();
+    const int x = 2 + line->textMargins().left()
+                  + line->fontMetrics().horizontalAdvance(text.left(character))
+                  + line->fontMetrics().horizontalAdvance(text.mid(character, 1)) / 2;
+    QTest::mouseClick(line, Qt::LeftButton, {}, QPoint(x, line->height() / 2));
+    QCoreApplication::processEvents();
+}
+
 AlarmSettings standardSettings()
 {
     AlarmSettings s = defaultAlarmSettings();
@@ -188,6 +225,12 @@ private slots:
     void modalToTheMainWindowOnly();
     void enterPressesNoButton();
     void captionsFit();
+    void timeFieldTyping_data();
+    void timeFieldTyping();
+    void unplayableSound_data();
+    void unplayableSound();
+    void removeChime_data();
+    void removeChime();
     void accessKeys_data();
     void accessKeys();
 
@@ -733,22 +776,187 @@ void tst_SettingsDialog::captionsFit()
 {
     Dialog dialog;
     dialog.show();
-    QVERIFY(dialog.TabStrip1->tabBar()->sizeHint().width() <= dialog.TabStrip1->width());
-    int checked = 0;
-    for (const QWidget *w : dialog.findChildren<QWidget *>()) {
-        if (!qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QAbstractSpinBox *>(w))
-            continue;
-        if (qobject_cast<const QTabBar *>(w->parentWidget()))
-            continue; // the tab bar's own scroll buttons, hidden while every tab fits
-        const QSize hint = w->sizeHint();
-        // One pixel of rounding from the twip grid is allowed.
-        QVERIFY2(w->width() + 1 >= hint.width() && w->height() + 1 >= hint.height(),
-                 qPrintable(QStringLiteral("%1: %2x%3 < %4x%5").arg(w->objectName()).arg(w->width())
-                                .arg(w->height()).arg(hint.width()).arg(hint.height())));
-        ++checked;
+    for (int page = 0; page < 5; ++page) {
+        dialog.TabStrip1->setCurrentIndex(page);
+        const QStringList clipped = belvane::testing::clippedTexts(&dialog);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     }
-    // Eight buttons, nine check boxes, four option buttons and the time picker.
-    QCOMPARE(checked, 22);
+    // Never smaller than the design's 5235 x 4860 twips.
+    QVERIFY(dialog.width() >= 349 && dialog.height() >= 324);
+}
+
+void tst_SettingsDialog::timeFieldTyping_data()
+{
+    QTest::addColumn<bool>("twelveHour");
+    QTest::addColumn<QTime>("start");
+    QTest::addColumn<int>("clickAt"); // character of the shown text clicked
+    QTest::addColumn<QString>("typed"); // keys; "^" up arrow, "v" down arrow, ">" Tab
+    QTest::addColumn<QTime>("result");
+
+    const QTime eight(8, 0, 0);
+    QTest::newRow("click the hour, type 7") << true << eight << 0 << "7" << QTime(7, 0, 0);
+    QTest::newRow("click the hour's second digit, type 11") << true << eight << 1 << "11" << QTime(11, 0, 0);
+    QTest::newRow("click the minute, type 45") << true << eight << 4 << "45" << QTime(8, 45, 0);
+    QTest::newRow("click the second, type 30") << true << eight << 6 << "30" << QTime(8, 0, 30);
+    QTest::newRow("P makes the morning evening") << true << eight << 9 << "p" << QTime(20, 0, 0);
+    QTest::newRow("P stays after leaving the field") << true << eight << 10 << "P>" << QTime(20, 0, 0);
+    QTest::newRow("A makes the evening morning") << true << QTime(20, 15, 0) << 9 << "a>" << QTime(8, 15, 0);
+    QTest::newRow("P in the afternoon keeps it") << true << QTime(13, 0, 0) << 9 << "p" << QTime(13, 0, 0);
+    QTest::newRow("A after noon is just past midnight") << true << QTime(12, 30, 0) << 9 << "a" << QTime(0, 30, 0);
+    QTest::newRow("24-hour: type 23 into the hour") << false << eight << 0 << "23" << QTime(23, 0, 0);
+    QTest::newRow("24-hour: hour 23 up is 0") << false << QTime(23, 0, 0) << 0 << "^" << QTime(0, 0, 0);
+    QTest::newRow("minute 59 up is 0") << true << QTime(8, 59, 0) << 3 << "^" << QTime(8, 0, 0);
+    QTest::newRow("second 0 down is 59") << true << eight << 7 << "v" << QTime(8, 0, 59);
+    QTest::newRow("24-hour: hour 0 down is 23") << false << QTime(0, 10, 0) << 1 << "v" << QTime(23, 10, 0);
+}
+
+void tst_SettingsDialog::timeFieldTyping()
+{
+    QFETCH(bool, twelveHour);
+    QFETCH(QTime, start);
+    QFETCH(int, clickAt);
+    QFETCH(QString, typed);
+    QFETCH(QTime, result);
+
+    Settings.TimeFormat = QString::fromLatin1(twelveHour ? TwelveHourTimeFormat : TwentyFourHourTimeFormat);
+    Settings.AlarmHour = qint16(start.hour());
+    Settings.AlarmMinute = qint16(start.minute());
+    Settings.AlarmSecond = qint16(start.second());
+    Dialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    clickTimeAt(dialog.DTPicker1, clickAt);
+    for (const QChar c : typed) {
+        if (c == u'^')
+            QTest::keyClick(dialog.DTPicker1, Qt::Key_Up);
+        else if (c == u'v')
+            QTest::keyClick(dialog.DTPicker1, Qt::Key_Down);
+        else if (c == u'>')
+            dialog.AlarmCheck->setFocus(); // leaving the field ends the edit
+        else
+            QTest::keyClicks(dialog.DTPicker1, QString(c));
+    }
+    QCOMPARE(dialog.DTPicker1->time(), result);
+    perform(dialog, {"AcceptCommand"});
+    QCOMPARE(Settings.AlarmHour, qint16(result.hour()));
+    QCOMPARE(Settings.AlarmMinute, qint16(result.minute()));
+    QCOMPARE(Settings.AlarmSecond, qint16(result.second()));
+}
+
+void tst_SettingsDialog::unplayableSound_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file"); // "wave", "text", "missing"
+    QTest::addColumn<bool>("soundServer"); // false: the real output, with no server to reach
+    QTest::addColumn<QString>("warning"); // title, and a piece of the text; empty: none
+
+    QTest::newRow("alarm: a text file chosen") << "BrowseCommand" << "text" << true
+                                               << "Alarm Sound|built-in bell rings instead";
+    QTest::newRow("alarm: a missing file played") << "PlayCommand" << "missing" << true
+                                                  << "Alarm Sound|built-in bell rings instead";
+    QTest::newRow("alarm: a wave file chosen") << "BrowseCommand" << "wave" << true << "";
+    QTest::newRow("alarm: a wave file played") << "PlayCommand" << "wave" << true << "";
+    QTest::newRow("hour: a text file chosen") << "cmdHourBrowse" << "text" << true
+                                              << "Hour Sound|No chime will sound at the full hour";
+    QTest::newRow("half hour: a missing file played") << "cmdHalfPlay" << "missing" << true
+                                                      << "Half Hour Sound|No chime will sound at the half hour";
+    QTest::newRow("half hour: a wave file chosen") << "cmdHalfBrowse" << "wave" << true << "";
+    QTest::newRow("no sound server: a wave file played") << "PlayCommand" << "wave" << false
+                                                         << "No Sound|alarm window still opens on time";
+    QTest::newRow("no sound server: a chime played") << "cmdHourPlay" << "wave" << false
+                                                     << "No Sound|No sound server can be reached";
+}
+
+void tst_SettingsDialog::unplayableSound()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QFETCH(bool, soundServer);
+    QFETCH(QString, warning);
+
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("missing.wav"));
+    if (file == QLatin1String("wave")) {
+        path = QStringLiteral(BELVANE_TEST_BELLS_WAV);
+    } else if (file == QLatin1String("text")) {
+        path = dir.filePath(QStringLiteral("notes.wav"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("These are not the sounds you are looking for.\n");
+    }
+    Settings.AlarmSound = Settings.HourSound = Settings.HalfHourSound = path;
+
+    // No server to reach: a socket that nobody listens on.
+    const QByteArray savedServer = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:" + dir.filePath(QStringLiteral("no-server")).toLocal8Bit());
+    const auto restore = qScopeGuard([&] {
+        if (savedServer.isNull())
+            qunsetenv("PULSE_SERVER");
+        else
+            qputenv("PULSE_SERVER", savedServer);
+    });
+    RecordingOutput output;
+    std::optional<ScopedSoundOutput> useOutput;
+    if (soundServer)
+        useOutput.emplace(&output);
+    RecordingBoxes boxes;
+    ScopedBoxes useBoxes(&boxes);
+    AnsweringChooser chooser(path);
+    ScopedSoundFileChooser useChooser(&chooser);
+
+    Dialog dialog;
+    dialog.show();
+    perform(dialog, {button});
+    if (warning.isEmpty()) {
+        QVERIFY2(boxes.warnings.isEmpty(), qPrintable(boxes.warnings.join(u'\n')));
+    } else {
+        QCOMPARE(boxes.warnings.size(), 1);
+        const QString title = warning.section(u'|', 0, 0);
+        QCOMPARE(boxes.warnings.first().section(u'|', 0, 0), title);
+        QVERIFY2(boxes.warnings.first().contains(warning.section(u'|', 1)), qPrintable(boxes.warnings.first()));
+        if (file != QLatin1String("wave"))
+            QVERIFY(boxes.warnings.first().contains(path));
+    }
+    // Play still plays what it is given; the choice is kept as chosen.
+    if (button.contains(QLatin1String("Play")) && soundServer)
+        QCOMPARE(output.played, QStringList{path});
+}
+
+void tst_SettingsDialog::removeChime_data()
+{
+    QTest::addColumn<QString>("remove");
+    QTest::addColumn<QString>("closeWith");
+    QTest::addColumn<QString>("hourAfter");
+    QTest::addColumn<QString>("halfAfter");
+
+    QTest::newRow("hour chime removed, Ok") << "cmdHourRemove" << "AcceptCommand" << "" << "/sounds/half.wav";
+    QTest::newRow("half-hour chime removed, Ok") << "cmdHalfRemove" << "AcceptCommand" << "/sounds/hour.wav" << "";
+    QTest::newRow("hour chime removed, Cancel") << "cmdHourRemove" << "RejectCommand" << "/sounds/hour.wav"
+                                                << "/sounds/half.wav";
+}
+
+void tst_SettingsDialog::removeChime()
+{
+    QFETCH(QString, remove);
+    QFETCH(QString, closeWith);
+    QFETCH(QString, hourAfter);
+    QFETCH(QString, halfAfter);
+
+    RecordingOutput output;
+    ScopedSoundOutput useOutput(&output);
+    Dialog dialog;
+    dialog.show();
+    perform(dialog, {"tab:5", remove});
+    const QLabel *label = remove == QLatin1String("cmdHourRemove") ? dialog.lblHourSound : dialog.lblHalfHourSound;
+    QVERIFY(label->text().isEmpty());
+    // A removed chime has nothing to play.
+    perform(dialog, {remove == QLatin1String("cmdHourRemove") ? "cmdHourPlay" : "cmdHalfPlay"});
+    QVERIFY(output.played.isEmpty());
+    perform(dialog, {closeWith});
+    QCOMPARE(Settings.HourSound, hourAfter);
+    QCOMPARE(Settings.HalfHourSound, halfAfter);
+    QCOMPARE(SettingsChanged, closeWith == QLatin1String("AcceptCommand") ? FlagTrue : FlagFalse);
 }
 
 void tst_SettingsDialog::accessKeys_data()

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 using namespace belvane;
 using namespace belvane::testing;
 
@@ -22,17 +24,17 @@ namespace {
 AlarmSettings Settings;
 quartzel::Flag SettingsChanged = quartzel::FlagFalse;
 
-void LoadSettings()
+SettingsLoadResult LoadSettings()
 {
-    belvane::LoadSettings(Settings, SettingsChanged);
+    return belvane::LoadSettings(Settings, SettingsChanged);
 }
 bool SaveSettings()
 {
     return belvane::SaveSettings(Settings, SettingsChanged);
 }
-void ImportLegacySettingsFile(const QString &path)
+SettingsLoadResult ImportLegacySettingsFile(const QString &path)
 {
-    belvane::ImportLegacySettingsFile(path, Settings, SettingsChanged);
+    return belvane::ImportLegacySettingsFile(path, Settings, SettingsChanged);
 }
 } // namespace
 
@@ -127,6 +129,32 @@ AlarmSettings loadedFromStore()
     return Settings;
 }
 
+bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// What kind of thing is at path, for "left as it was" checks: "missing", "folder",
+// "pipe" or "file:" followed by its bytes.
+QByteArray whatIsAt(const QString &path)
+{
+    struct stat st = {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "missing";
+    if (S_ISDIR(st.st_mode))
+        return "folder";
+    if (S_ISFIFO(st.st_mode))
+        return "pipe";
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QFile f(path);
+    const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable");
+    QFile::setPermissions(path, QFileDevice::Permissions(st.st_mode & 0777));
+    return "file:" + bytes;
+}
+
+// A store QSettings reads with a format error: a NUL byte and a broken section line.
+const QByteArray GarbledStore("[Settings]\nAlarm%20Hour=6\n\x00\xff\xfe[[[garbage ", 40);
+
 } // namespace
 
 class TstProgramSettings : public QObject
@@ -147,6 +175,10 @@ private slots:
     void readingAgainDiscardsUnsavedChanges();
     void unwritableStoreIsReportedAndNotTakenAsSaved();
     void interruptedSaveLeavesOldOrNewSettings();
+    void storeLockThatIsNotFreedFailsTheSave_data();
+    void storeLockThatIsNotFreedFailsTheSave();
+    void unreadableStoreIsToldOnceAndReplacedOnlyAfterYes_data();
+    void unreadableStoreIsToldOnceAndReplacedOnlyAfterYes();
 
     void fileExists_data();
     void fileExists();
@@ -155,6 +187,9 @@ private slots:
     void oldFileThatCannotBeOpenedGivesFileErrorAndSavesDefaults();
     void oldFileThatCannotBeDeletedIsImportedOnlyOnce();
     void oldFileStaysWhenTheImportCannotBeSaved();
+    void oldFileThatIsAPipeIsNeverWaitedFor();
+    void importKeepsTheStoreItReplaces_data();
+    void importKeepsTheStoreItReplaces();
 
     void nameTables_data();
     void nameTables();
@@ -455,6 +490,143 @@ void TstProgramSettings::interruptedSaveLeavesOldOrNewSettings()
     QVERIFY2(sawA > 0 && sawB > 0, "the kills should land after both kinds of save");
 }
 
+void TstProgramSettings::storeLockThatIsNotFreedFailsTheSave_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<bool>("saved");
+    // QSettings itself waits for the lock without end; a folder is never freed.
+    QTest::newRow("lock folder: Save Settings gives up, the changes stay unsaved")
+        << "folder" << false << false;
+    QTest::newRow("lock folder: the import at start gives up, the old file stays")
+        << "folder" << true << false;
+    QTest::newRow("empty lock file of a writer killed while locking: taken over")
+        << "empty file" << false << true;
+}
+
+void TstProgramSettings::storeLockThatIsNotFreedFailsTheSave()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, import);
+    QFETCH(bool, saved);
+    ScopedSettingsStore store;
+    ScopedProgramFolder folder;
+    Settings = recordB();
+    QVERIFY(SaveSettings());
+    const QString lockPath = store.file() + QStringLiteral(".lock");
+    if (lock == u"folder") {
+        QVERIFY(QDir().mkdir(lockPath));
+    } else {
+        QFile f(lockPath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    LegacyFields f;
+    f.hour = 5;
+    if (import)
+        QVERIFY(folder.writeLegacy(f.bytes()));
+    ScopedMessageBoxes boxes;
+
+    // Before, both calls below never returned.
+    if (import) {
+        const SettingsLoadResult result = LoadSettings();
+        QVERIFY(result.imported);
+        QCOMPARE(Settings.AlarmHour, qint16(5));
+        QVERIFY2(QFileInfo::exists(folder.legacyFile()), "the old file is kept until its settings are saved");
+    } else {
+        Settings = recordA();
+        SettingsChanged = quartzel::FlagTrue;
+        QCOMPARE(SaveSettings(), saved);
+        QCOMPARE(SettingsChanged, saved ? quartzel::FlagFalse : quartzel::FlagTrue);
+        QCOMPARE(Settings, recordA());
+    }
+    if (saved) {
+        QCOMPARE(boxes.boxes.criticals, QStringList());
+        QCOMPARE(loadedFromStore(), recordA());
+        return;
+    }
+    QCOMPARE(boxes.boxes.criticals.size(), 1);
+    QVERIFY2(boxes.boxes.criticals.first().startsWith(u"Belvane|The alarm settings could not be saved"),
+             qPrintable(boxes.boxes.criticals.first()));
+    QVERIFY(QDir().rmdir(lockPath));
+    if (import)
+        QVERIFY(QFile::remove(folder.legacyFile()));
+    QCOMPARE(loadedFromStore(), recordB());
+}
+
+void TstProgramSettings::unreadableStoreIsToldOnceAndReplacedOnlyAfterYes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("yes");
+    for (const char *kind : {"folder", "named pipe", "format error", "mode 000"}) {
+        QTest::addRow("%s, answered No: left as it is", kind) << QString::fromLatin1(kind) << false;
+        QTest::addRow("%s, answered Yes: kept as .bak, replaced", kind) << QString::fromLatin1(kind) << true;
+    }
+}
+
+void TstProgramSettings::unreadableStoreIsToldOnceAndReplacedOnlyAfterYes()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, yes);
+    ScopedSettingsStore store;
+    ScopedProgramFolder folder;
+    QVERIFY(QDir().mkpath(QFileInfo(store.file()).absolutePath()));
+    if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(store.file()));
+    } else if (kind == u"named pipe") {
+        QVERIFY(makeFifo(store.file()));
+    } else if (kind == u"format error") {
+        QVERIFY(store.writeRaw(GarbledStore));
+    } else {
+        QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=6\n"));
+        QVERIFY(QFile::setPermissions(store.file(), {}));
+        QFile probe(store.file());
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("this process reads a file of mode 000 anyway (it runs as root); the folder, "
+                  "pipe and format error rows show the same handling");
+    }
+    const QByteArray before = whatIsAt(store.file());
+    ScopedMessageBoxes boxes;
+    boxes.boxes.answer = yes;
+
+    // Before, the first three gave the defaults (or hung on the pipe) without a word.
+    const SettingsLoadResult result = LoadSettings();
+    QVERIFY(result.storeUnreadable);
+    QVERIFY(!result.imported);
+    QCOMPARE(boxes.boxes.criticals.size(), 1);
+    QVERIFY2(boxes.boxes.criticals.first().startsWith(
+                 QStringLiteral("Belvane|The alarm settings could not be read from \"%1\"").arg(store.file())),
+             qPrintable(boxes.boxes.criticals.first()));
+    LoadSettings();
+    QCOMPARE(boxes.boxes.criticals.size(), 1);
+
+    Settings.AlarmHour = 7;
+    Settings.AlarmMinute = 45;
+    SettingsChanged = quartzel::FlagTrue;
+    const AlarmSettings changed = Settings;
+    QCOMPARE(SaveSettings(), yes);
+    QCOMPARE(boxes.boxes.questions.size(), 1);
+    QVERIFY2(boxes.boxes.questions.first().startsWith(
+                 QStringLiteral("Belvane|The alarm settings file \"%1\" could not be read. Replace it").arg(store.file())),
+             qPrintable(boxes.boxes.questions.first()));
+    QCOMPARE(boxes.boxes.criticals.size(), 1);
+    const QString backup = store.file() + QStringLiteral(".bak");
+    if (!yes) {
+        QCOMPARE(SettingsChanged, quartzel::FlagTrue);
+        QCOMPARE(whatIsAt(store.file()), before);
+        QVERIFY(!QFileInfo::exists(backup));
+        return;
+    }
+    QCOMPARE(SettingsChanged, quartzel::FlagFalse);
+    QCOMPARE(whatIsAt(backup), before);
+    const SettingsLoadResult again = LoadSettings();
+    QVERIFY(!again.storeUnreadable);
+    QCOMPARE(Settings, changed);
+    QCOMPARE(boxes.boxes.criticals.size(), 1);
+    // Once replaced, saving asks no more.
+    QVERIFY(SaveSettings());
+    QCOMPARE(boxes.boxes.questions.size(), 1);
+}
+
 void TstProgramSettings::fileExists_data()
 {
     QTest::addColumn<QString>("name");
@@ -464,6 +636,10 @@ void TstProgramSettings::fileExists_data()
     QTest::newRow("missing file") << "missing.ini" << false;
     QTest::newRow("a folder of that name") << "folder.ini" << false;
     QTest::newRow("empty path") << "" << false;
+    QTest::newRow("named pipe without a writer: false at once") << "pipe.ini" << false;
+    QTest::newRow("link to a readable file") << "link.ini" << true;
+    QTest::newRow("link to nowhere") << "dangling.ini" << false;
+    QTest::newRow("link to a named pipe") << "pipelink.ini" << false;
 }
 
 void TstProgramSettings::fileExists()
@@ -479,6 +655,10 @@ void TstProgramSettings::fileExists()
         QVERIFY(e.open(QIODevice::WriteOnly));
     }
     QVERIFY(QDir(dir.path()).mkdir("folder.ini"));
+    QVERIFY(makeFifo(dir.filePath("pipe.ini")));
+    QVERIFY(QFile::link(dir.filePath("present.ini"), dir.filePath("link.ini")));
+    QVERIFY(QFile::link(dir.filePath("nowhere/x.ini"), dir.filePath("dangling.ini")));
+    QVERIFY(QFile::link(dir.filePath("pipe.ini"), dir.filePath("pipelink.ini")));
     QCOMPARE(FileExists(name.isEmpty() ? QString() : dir.filePath(name)), expected);
 }
 
@@ -636,6 +816,81 @@ void TstProgramSettings::oldFileStaysWhenTheImportCannotBeSaved()
     QVERIFY2(QFileInfo::exists(folder.legacyFile()),
              "the old file is the only copy of the settings while the store cannot be written");
     QCOMPARE(boxes.boxes.criticals.size(), 1);
+}
+
+void TstProgramSettings::oldFileThatIsAPipeIsNeverWaitedFor()
+{
+    ScopedSettingsStore store;
+    ScopedProgramFolder folder;
+    QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=21\n"));
+    QVERIFY(makeFifo(folder.legacyFile()));
+    ScopedMessageBoxes boxes;
+
+    // Before, opening the pipe waited for a writer that never comes: no window at start.
+    const SettingsLoadResult result = LoadSettings();
+    QVERIFY(!result.imported);
+    QCOMPARE(Settings.AlarmHour, qint16(21));
+    QCOMPARE(boxes.boxes.criticals, QStringList());
+
+    // Handed to the import anyway, it is a file that cannot be opened.
+    Settings = defaultAlarmSettings();
+    ImportLegacySettingsFile(folder.legacyFile());
+    QCOMPARE(boxes.boxes.criticals, QStringList{QStringLiteral("Belvane|File Error")});
+    QCOMPARE(loadedFromStore(), defaultAlarmSettings());
+}
+
+void TstProgramSettings::importKeepsTheStoreItReplaces_data()
+{
+    QTest::addColumn<QString>("storeBefore");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("store with the user's settings: kept as .bak") << "filled" << true;
+    QTest::newRow("no store: nothing to keep") << "none" << false;
+    QTest::newRow("empty store file: nothing to keep") << "empty" << false;
+    QTest::newRow("store QSettings cannot parse: kept as .bak") << "garbled" << true;
+}
+
+void TstProgramSettings::importKeepsTheStoreItReplaces()
+{
+    QFETCH(QString, storeBefore);
+    QFETCH(bool, kept);
+    ScopedSettingsStore store;
+    ScopedProgramFolder folder;
+    if (storeBefore == u"filled") {
+        Settings = recordB();
+        QVERIFY(SaveSettings());
+    } else if (storeBefore == u"empty") {
+        QVERIFY(store.writeRaw(QByteArray()));
+    } else if (storeBefore == u"garbled") {
+        QVERIFY(store.writeRaw(GarbledStore));
+    }
+    const QByteArray before = whatIsAt(store.file());
+    // The zero-length old file of the edge case: everything off, zero or empty.
+    QVERIFY(folder.writeLegacy(QByteArray()));
+    ScopedMessageBoxes boxes;
+
+    const SettingsLoadResult result = LoadSettings();
+
+    QVERIFY(result.imported);
+    QCOMPARE(Settings, importedDefaults());
+    QVERIFY(!QFileInfo::exists(folder.legacyFile()));
+    QCOMPARE(boxes.boxes.criticals, QStringList());
+    const QString backup = store.file() + QStringLiteral(".bak");
+    if (!kept) {
+        QCOMPARE(result.backupFile, QString());
+        QVERIFY(!QFileInfo::exists(backup));
+        QCOMPARE(importStatusText(result), QStringLiteral("Settings imported from Belvane.ini."));
+        return;
+    }
+    QCOMPARE(result.backupFile, backup);
+    QCOMPARE(whatIsAt(backup), before);
+    QCOMPARE(importStatusText(result),
+             QStringLiteral("Settings imported from Belvane.ini; the previous settings are kept in \"%1\".")
+                 .arg(backup));
+    if (storeBefore == u"filled") {
+        QSettings old(backup, QSettings::IniFormat);
+        QCOMPARE(old.value("Settings/Alarm Message").toString(), recordB().AlarmMessage);
+        QCOMPARE(old.value("Settings/Alarm Hour").toString(), QStringLiteral("23"));
+    }
 }
 
 void TstProgramSettings::nameTables_data()

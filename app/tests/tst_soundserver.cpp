@@ -18,8 +18,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <future>
 #include <numbers>
 #include <optional>
 
@@ -33,16 +36,21 @@ constexpr double ToneSeconds = 1.5;
 QByteArray le32(quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); }
 QByteArray le16(quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); }
 
-// A mono 16-bit sine wave file.
-bool writeTone(const QString &path, int hz, double seconds, int rate = 22050)
+// A 16-bit sine wave file, the same tone in every channel.
+bool writeTone(const QString &path, int hz, double seconds, int rate = 22050, int channels = 1)
 {
     const int frames = int(seconds * rate);
     QByteArray data;
-    data.reserve(frames * 2);
-    for (int i = 0; i < frames; ++i)
-        data += le16(quint16(qint16(std::lround(
+    data.reserve(frames * 2 * channels);
+    for (int i = 0; i < frames; ++i) {
+        const QByteArray sample = le16(quint16(qint16(std::lround(
             16000.0 * std::sin(2.0 * std::numbers::pi * hz * i / rate)))));
-    const QByteArray fmt = le16(1) + le16(1) + le32(quint32(rate)) + le32(quint32(rate * 2)) + le16(2) + le16(16);
+        for (int c = 0; c < channels; ++c)
+            data += sample;
+    }
+    const quint16 block = quint16(2 * channels);
+    const QByteArray fmt = le16(1) + le16(quint16(channels)) + le32(quint32(rate))
+                           + le32(quint32(rate * block)) + le16(block) + le16(16);
     const QByteArray body = QByteArray("WAVE") + "fmt " + le32(16) + fmt + "data"
                             + le32(quint32(data.size())) + data;
     QFile f(path);
@@ -184,26 +192,9 @@ private slots:
     void playedToneReachesTheSink()
     {
         ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
-        const QString recording = m_dir.filePath(QStringLiteral("rec.wav"));
         OwnedProcess parec;
-        parec.process.setProcessEnvironment(m_env);
-        parec.process.start(QStringLiteral("parec"),
-                            {QStringLiteral("-d"), QStringLiteral("null.monitor"),
-                             // Small fragments: parec's default of two seconds would
-                             // hold back the end of the sound when it is stopped.
-                             QStringLiteral("--latency-msec=50"),
-                             QStringLiteral("--file-format=wav"), recording});
-        QVERIFY(parec.process.waitForStarted(5000));
-        // Wait until the recording stream is connected, so the start is not lost.
-        bool recording_ = false;
-        for (int attempt = 0; attempt < 100 && !recording_; ++attempt) {
-            const auto out = run(QStringLiteral("pactl"),
-                                 {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}, m_env);
-            recording_ = out && !out->trimmed().isEmpty();
-            if (!recording_)
-                parec.process.waitForFinished(50);
-        }
-        QVERIFY2(recording_, "parec did not connect");
+        const QString recording = startRecording(parec);
+        QVERIFY(!recording.isEmpty());
 
         int ticks = 0;
         QTimer ticker;
@@ -227,18 +218,81 @@ private slots:
         // The thread that asked went on while it played (a 50 ms ticker over ~1.5 s).
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks)));
 
-        // One channel: sox's rough frequency reads interleaved stereo as half the pitch.
-        const auto stat = run(QStringLiteral("sox"), {recording, QStringLiteral("-n"), QStringLiteral("remix"), QStringLiteral("1"), QStringLiteral("stat")}, m_env, true);
-        QVERIFY(stat.has_value());
-        const double rms = statValue(*stat, QStringLiteral("RMS     amplitude"));
-        const double seconds = statValue(*stat, QStringLiteral("Length (seconds)"));
-        const double frequency = statValue(*stat, QStringLiteral("Rough   frequency"));
+        const auto [rms, seconds, frequency] = recorded(recording);
         qInfo("recording: %.2f s, RMS %.3f, rough frequency %.0f Hz", seconds, rms, frequency);
         // The tone's RMS is 16000/32768/sqrt(2) = 0.345; up to 6 dB less comes back for a
         // mono file, and some silence surrounds it.
-        QVERIFY2(rms > 0.08, qPrintable(*stat));
-        QVERIFY2(std::abs(frequency - ToneHz) < ToneHz * 0.05, qPrintable(*stat));
-        QVERIFY2(seconds >= ToneSeconds - 0.4, qPrintable(*stat));
+        QVERIFY(rms > 0.08);
+        QVERIFY(std::abs(frequency - ToneHz) < ToneHz * 0.05);
+        QVERIFY(seconds >= ToneSeconds - 0.4);
+    }
+
+    // Every wave file the reader takes reaches the sink, whatever its channels; a count
+    // plays the file that many times, one after the other.
+    void everyWaveReachesTheSink_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("count");
+        QTest::newRow("8 channels") << 8 << 48000 << 1;
+        QTest::newRow("40 channels, more than the server takes in a stream") << 40 << 8000 << 1;
+        QTest::newRow("mono, twice in one call") << 1 << 22050 << 2;
+    }
+
+    void everyWaveReachesTheSink()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, rate);
+        QFETCH(int, count);
+        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        const QString file = m_dir.filePath(QStringLiteral("wave.wav"));
+        constexpr double Seconds = 0.8;
+        QVERIFY(writeTone(file, ToneHz, Seconds, rate, channels));
+        OwnedProcess parec;
+        const QString recording = startRecording(parec);
+        QVERIFY(!recording.isEmpty());
+        const std::atomic<bool> abort{false};
+        const bool played = playWaveFileBlocking(file, count, abort);
+        parec.stop(SIGINT);
+        QVERIFY(played);
+        const auto [rms, seconds, frequency] = recorded(recording);
+        qInfo("recording: %.2f s, RMS %.3f, rough frequency %.0f Hz", seconds, rms, frequency);
+        QVERIFY(rms > 0.08);
+        QVERIFY(std::abs(frequency - ToneHz) < ToneHz * 0.05);
+        QVERIFY(seconds >= count * Seconds - 0.3);
+    }
+
+    // Setting abort ends a long play at once: this is how the alarm window's Ok silences
+    // the sound. The sound leaves the server with it.
+    void abortEndsAPlay()
+    {
+        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        const QString file = m_dir.filePath(QStringLiteral("long.wav"));
+        constexpr double Seconds = 30;
+        QVERIFY(writeTone(file, ToneHz, Seconds, 8000));
+        std::atomic<bool> abort{false};
+        auto playing = std::async(std::launch::async, [&] { return playWaveFileBlocking(file, abort); });
+        // Until the server plays it; a stalled play fails the test rather than hang it.
+        QElapsedTimer waited;
+        waited.start();
+        while (!streamPlaying()) {
+            QVERIFY2(playing.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready,
+                     "the play ended before it was aborted");
+            QVERIFY2(waited.elapsed() < 20000, "the play never reached the server");
+        }
+        QElapsedTimer elapsed;
+        elapsed.start();
+        abort = true;
+        QVERIFY2(playing.wait_for(std::chrono::seconds(int(Seconds) / 2)) == std::future_status::ready,
+                 "the aborted play went on");
+        const qint64 ms = elapsed.elapsed();
+        qInfo("aborted play returned after %lld ms", ms);
+        QVERIFY(!playing.get());
+        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+        // Gone from the server: nothing of it goes on sounding.
+        for (int attempt = 0; attempt < 50 && streamPlaying(); ++attempt)
+            QTest::qWait(20);
+        QVERIFY(!streamPlaying());
     }
 
     // A second play while one runs is refused at once and plays nothing; the first is
@@ -287,7 +341,57 @@ private slots:
     }
 
 private:
+    // Starts recording the null sink's monitor into a new file; its path, or empty if the
+    // recorder did not connect.
+    QString startRecording(OwnedProcess &parec)
+    {
+        const QString recording = m_dir.filePath(QStringLiteral("rec%1.wav").arg(++m_recordings));
+        parec.process.setProcessEnvironment(m_env);
+        parec.process.start(QStringLiteral("parec"),
+                            {QStringLiteral("-d"), QStringLiteral("null.monitor"),
+                             // Small fragments: parec's default of two seconds would
+                             // hold back the end of the sound when it is stopped.
+                             QStringLiteral("--latency-msec=50"),
+                             QStringLiteral("--file-format=wav"), recording});
+        if (!parec.process.waitForStarted(5000))
+            return {};
+        // Wait until the recording stream is connected, so the start is not lost.
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto out = run(QStringLiteral("pactl"),
+                                 {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}, m_env);
+            if (out && !out->trimmed().isEmpty())
+                return recording;
+            parec.process.waitForFinished(50);
+        }
+        return {};
+    }
+
+    struct Recorded
+    {
+        double rms = -1, seconds = -1, frequency = -1;
+    };
+
+    // Loudness, length and pitch of the first channel of a recording.
+    Recorded recorded(const QString &recording) const
+    {
+        // One channel: sox's rough frequency reads interleaved stereo as half the pitch.
+        const auto stat = run(QStringLiteral("sox"), {recording, QStringLiteral("-n"), QStringLiteral("remix"), QStringLiteral("1"), QStringLiteral("stat")}, m_env, true);
+        if (!stat)
+            return {};
+        return {statValue(*stat, QStringLiteral("RMS     amplitude")),
+                statValue(*stat, QStringLiteral("Length (seconds)")),
+                statValue(*stat, QStringLiteral("Rough   frequency"))};
+    }
+
+    // True while a stream of this process plays on the server.
+    bool streamPlaying() const
+    {
+        const auto out = run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")}, m_env);
+        return out && !out->trimmed().isEmpty();
+    }
+
     QTemporaryDir m_dir;
+    int m_recordings = 0;
     QString m_socket;
     QString m_tone;
     QProcessEnvironment m_env;

@@ -2,10 +2,19 @@
 
 #include "sound/wavefile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sndfile.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <vector>
 
 using namespace belvane;
@@ -29,6 +38,19 @@ QByteArray wave(quint16 channels, quint32 rate, quint16 bits, const QByteArray &
                      + le16(blockAlign) + le16(bits);
     QByteArray body = QByteArray("WAVE") + "fmt " + le32(quint32(fmt.size())) + fmt + "data"
                       + le32(claimedDataSize) + data;
+    return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+}
+
+// The same as WAVE_FORMAT_EXTENSIBLE, with a channel mask saying where each speaker is.
+QByteArray waveExtensible(quint16 channels, quint32 rate, quint32 mask, const QByteArray &data)
+{
+    const quint16 blockAlign = quint16(channels * 2);
+    // KSDATAFORMAT_SUBTYPE_PCM
+    const QByteArray pcm("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 16);
+    QByteArray fmt = le16(0xFFFE) + le16(channels) + le32(rate) + le32(rate * blockAlign)
+                     + le16(blockAlign) + le16(16) + le16(22) + le16(16) + le32(mask) + pcm;
+    QByteArray body = QByteArray("WAVE") + "fmt " + le32(quint32(fmt.size())) + fmt + "data"
+                      + le32(quint32(data.size())) + data;
     return QByteArray("RIFF") + le32(quint32(body.size())) + body;
 }
 
@@ -66,6 +88,14 @@ private slots:
         QTest::newRow("text") << QByteArray("just some words, not a sound\n") << true << false << false << 0 << 0 << qint64(0);
         QTest::newRow("RIFF without WAVE") << QByteArray("RIFF\x04\0\0\0AVI ", 12) << true << false << false << 0 << 0 << qint64(0);
         QTest::newRow("cut inside the format chunk") << wave(1, 8000, 16, tone16(10, 1), 20).left(30) << true << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("8 channels") << wave(8, 48000, 16, tone16(100, 8), 1600) << true << true << true << 8 << 48000 << qint64(100);
+        QTest::newRow("8 channels, extensible 7.1") << waveExtensible(8, 48000, 0x63F, tone16(100, 8)) << true << true << true << 8 << 48000 << qint64(100);
+        QTest::newRow("40 channels") << wave(40, 8000, 16, tone16(10, 40), 800) << true << true << true << 40 << 8000 << qint64(10);
+        QTest::newRow("192 kHz is the highest rate") << wave(1, 192000, 16, tone16(100, 1), 200) << true << true << true << 1 << 192000 << qint64(100);
+        // A 1 Hz header makes a few kilobytes last hours.
+        QTest::newRow("1 Hz header") << wave(1, 1, 16, tone16(100, 1), 200) << true << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("7999 Hz, below the lowest rate") << wave(1, 7999, 16, tone16(100, 1), 200) << true << false << false << 0 << 0 << qint64(0);
+        QTest::newRow("300 kHz") << wave(1, 300000, 16, tone16(100, 1), 200) << true << false << false << 0 << 0 << qint64(0);
         QTest::newRow("zero channels") << wave(0, 8000, 16, tone16(10, 1), 20) << true << false << false << 0 << 0 << qint64(0);
     }
 
@@ -107,6 +137,87 @@ private slots:
         for (qint64 got; (got = reader.read(buffer.data(), 64)) > 0;)
             total += got;
         QCOMPARE(total, frames);
+    }
+
+    void channelPositions_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QList<int>>("positions");
+        QTest::newRow("extensible 7.1 mask")
+            << waveExtensible(8, 48000, 0x63F, tone16(10, 8))
+            << QList<int>{SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_CENTER,
+                          SF_CHANNEL_MAP_LFE, SF_CHANNEL_MAP_REAR_LEFT, SF_CHANNEL_MAP_REAR_RIGHT,
+                          SF_CHANNEL_MAP_SIDE_LEFT, SF_CHANNEL_MAP_SIDE_RIGHT};
+        QTest::newRow("extensible quad mask") << waveExtensible(4, 48000, 0x33, tone16(10, 4))
+            << QList<int>{SF_CHANNEL_MAP_LEFT, SF_CHANNEL_MAP_RIGHT, SF_CHANNEL_MAP_REAR_LEFT, SF_CHANNEL_MAP_REAR_RIGHT};
+        QTest::newRow("plain PCM says nothing") << wave(8, 48000, 16, tone16(10, 8), 160) << QList<int>{};
+    }
+
+    void channelPositions()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QList<int>, positions);
+        WaveReader reader;
+        QVERIFY(reader.openMemory(content));
+        QCOMPARE(QList<int>(reader.channelPositions().begin(), reader.channelPositions().end()), positions);
+    }
+
+    // Only regular files are read. Anything else fails at once: opening a named pipe
+    // for reading would wait for a writer that never comes.
+    void onlyRegularFilesOpen_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("named pipe") << "fifo" << false;
+        QTest::newRow("link to a named pipe") << "link to fifo" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("character device") << "device" << false;
+        QTest::newRow("link to a wave file") << "link to wave" << true;
+    }
+
+    void onlyRegularFilesOpen()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("fifo.wav"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString wav = dir.filePath(QStringLiteral("real.wav"));
+        {
+            QFile f(wav);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(wave(1, 8000, 16, tone16(80, 1), 160));
+        }
+        QString path = dir.filePath(QStringLiteral("sound.wav"));
+        if (kind == u"fifo")
+            path = fifo;
+        else if (kind == u"link to fifo")
+            QVERIFY(QFile::link(fifo, path));
+        else if (kind == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sound.wav")));
+        else if (kind == u"device")
+            path = QStringLiteral("/dev/zero");
+        else if (kind == u"link to wave")
+            QVERIFY(QFile::link(wav, path));
+
+        auto opening = std::async(std::launch::async, [path] {
+            WaveReader reader;
+            return std::pair(reader.open(path), isPlayableWaveFile(path));
+        });
+        // Generous: a working open returns in microseconds; a blocked one never does.
+        if (opening.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let every blocked open go with an empty pipe, so the thread ends and the
+            // test can report.
+            while (opening.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+                const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    ::close(writer);
+            }
+            QFAIL("opening blocked");
+        }
+        const auto [opened, playable] = opening.get();
+        QCOMPARE(opened, opens);
+        QCOMPARE(playable, opens);
     }
 
     void aSecondOpenReplacesTheFirst()

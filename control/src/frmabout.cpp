@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 
 namespace quartzel {
@@ -16,7 +17,8 @@ namespace quartzel {
 namespace {
 
 constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+const QString Description = QStringLiteral(
+    "Copyright \u00A9 2026 the Quartzel Control developers.\nThe clock read-out control for Belvane and other programs.");
 
 QString fromView(std::string_view v) { return QString::fromLatin1(v.data(), qsizetype(v.size())); }
 
@@ -70,6 +72,18 @@ frmAbout::frmAbout(QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // A larger desktop font grows the form alike, so that no text is cut: the button
+    // (345 twips high) holds one line in its frame, the description (4845 x 690 twips)
+    // all of its wrapped lines.
+    const int line = fontMetrics().height();
+    double grow = std::max(1.0, (line + 9.0) * TwipsPerPixel / 345);
+    {
+        QLabel probe(Description);
+        probe.setWordWrap(true);
+        while (grow < 4.0 && probe.heightForWidth(int(4845 * grow / TwipsPerPixel)) > int(690 * grow / TwipsPerPixel))
+            grow += 0.05;
+    }
+    const auto px = [grow](int twips) { return int(twips * grow / TwipsPerPixel + 0.5); };
     setFixedSize(px(5760), px(2235));
     setWindowIcon(QIcon(QPixmap::fromImage(emblem())));
 
@@ -93,7 +107,7 @@ frmAbout::frmAbout(QWidget *parent)
     lblDescription->setGeometry(px(720), px(840), px(4845), px(690));
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setWordWrap(true);
-    lblDescription->setText(QStringLiteral("Copyright \u00A9 2026 the Quartzel Control developers.\nThe clock read-out control for Belvane and other programs."));
+    lblDescription->setText(Description);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -118,7 +132,7 @@ void frmAbout::paintEvent(QPaintEvent *event)
     // The engraved rule above the button: a white line two pixels wide, a grey one drawn
     // inside it on its upper row.
     QPainter p(this);
-    const int y = px(1680);
+    const int y = int(1680.0 * height() / 2235.0 + 0.5); // 1680 of the form's 2235 twips
     p.fillRect(0, y, width(), 2, Qt::white);
     p.fillRect(0, y, width(), 1, QColor(128, 128, 128));
 }

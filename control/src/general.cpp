@@ -1,5 +1,7 @@
 #include "quartzel/general.h"
 
+#include "quartzel/quartzel.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -7,6 +9,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace quartzel {
 
@@ -23,10 +30,29 @@ W *place(W *w, const char *name, int left, int top, int width, int height)
     return w;
 }
 
-// A flag is shown checked when its lowest bit is set (true, -1, is checked).
-Qt::CheckState checkedFrom(const QVariant &v)
+using FlagGetter = Flag (Quartzel::*)() const;
+constexpr std::array<std::pair<std::string_view, FlagGetter>, 4> FlagGetters{{
+    {"AlarmEnabled", &Quartzel::AlarmEnabled},
+    {"Enabled", &Quartzel::Enabled},
+    {"EnabledOnlyRuntime", &Quartzel::EnabledOnlyRuntime},
+    {"Flash", &Quartzel::Flash},
+}};
+
+// A flag is shown checked when its lowest bit is set (true, -1, is checked; -2 is not).
+// By name a flag travels as bool, which has lost that bit, so the control's own 16-bit
+// value is read where there is one.
+Qt::CheckState checkedFrom(const QObject *control, const char *name)
 {
-    const qlonglong n = v.metaType().id() == QMetaType::Bool ? (v.toBool() ? -1 : 0) : v.toLongLong();
+    qlonglong n = 0;
+    const auto *q = qobject_cast<const Quartzel *>(control);
+    const auto getter = std::find_if(FlagGetters.begin(), FlagGetters.end(),
+                                     [name](const auto &g) { return g.first == name; });
+    if (q && getter != FlagGetters.end()) {
+        n = (q->*getter->second)();
+    } else {
+        const QVariant v = control->property(name);
+        n = v.metaType().id() == QMetaType::Bool ? (v.toBool() ? -1 : 0) : v.toLongLong();
+    }
     return (n & 1) ? Qt::Checked : Qt::Unchecked;
 }
 
@@ -121,11 +147,11 @@ void General::SelectionChanged(const QList<QObject *> &selectedControls)
     if (!c)
         return;
     txtAlarmTime->setText(c->property("AlarmTime").toString());
-    chkAlarmEnabled->setCheckState(checkedFrom(c->property("AlarmEnabled")));
+    chkAlarmEnabled->setCheckState(checkedFrom(c, "AlarmEnabled"));
     ecTwelveLeadZero->setCurrentIndex(c->property("TimeFormat").toInt());
-    chkEnabled->setCheckState(checkedFrom(c->property("Enabled")));
-    chkEnabledOnlyRunTime->setCheckState(checkedFrom(c->property("EnabledOnlyRuntime")));
-    chkFlash->setCheckState(checkedFrom(c->property("Flash")));
+    chkEnabled->setCheckState(checkedFrom(c, "Enabled"));
+    chkEnabledOnlyRunTime->setCheckState(checkedFrom(c, "EnabledOnlyRuntime"));
+    chkFlash->setCheckState(checkedFrom(c, "Flash"));
     ecShort->setCurrentIndex(c->property("Style").toInt());
     setChanged(false);
 }

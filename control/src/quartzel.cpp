@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QMouseEvent>
@@ -177,6 +178,15 @@ struct Quartzel::Impl final : TickEvents
 
     std::optional<ControlError> lastError;
     bool resizing = false;
+    // A Qt container (uic's setupUi, QUiLoader, a program's own code) restores a control
+    // by calling its setters one by one in an order of its own, and never says when it is
+    // done; a form saved from a designer leaves out what the user did not change. Until
+    // the control is first shown, or until ReadProperties restores it from a bag, the
+    // values it is given are the stored ones: the switch of the alarm is kept as given,
+    // whatever came before its time, and showing the control ends the restore with the
+    // clock running or stopped as reading those values from a bag would leave it.
+    bool restoring = true;
+    std::optional<Flag> restoredAlarmEnabled;
     // A double click reads Down, Up, Click, DblClick, Up: the second press of the pair is
     // not a MouseDown of its own, and its release gives no second Click. Qt delivers that
     // press before it knows about the double click, so a press that can be the second one
@@ -197,7 +207,11 @@ struct Quartzel::Impl final : TickEvents
 
     bool userMode() const { return services->UserMode(); }
     bool timerRunning() const { return timer1->isActive(); }
-    QRgb rgb(OleColor c) const { return resolveColor(c, q->palette()); }
+    // System colours are the system's, not the control's own palette, into which the
+    // BackColor and ForeColor setters write: colour 4 (menu) must not turn into whatever
+    // BackColor was last set to.
+    QPalette systemPalette() const { return QApplication::palette(q); }
+    QRgb rgb(OleColor c) const { return resolveColor(c, systemPalette()); }
 
     void setTimer(bool on)
     {
@@ -241,7 +255,7 @@ struct Quartzel::Impl final : TickEvents
         const TickProperties props{timeFormat, style, flash, alarmEnabled, alarmTime,
                                    foreColor, digitalBackColor, ampmColor, alarmColor};
         QPointer<Quartzel> alive(q);
-        tick.Tick(QTime(now.hour(), now.minute(), now.second()), props, renderer, q->palette(), *this);
+        tick.Tick(QTime(now.hour(), now.minute(), now.second()), props, renderer, systemPalette(), *this);
         if (!alive)
             return;
         shownText = tick.currentTimeText();
@@ -288,6 +302,30 @@ struct Quartzel::Impl final : TickEvents
         } else if (const PointerShape *p = findPointer(mousePointer)) {
             q->setCursor(p->shape);
         }
+    }
+
+    void storeAlarmEnabled(Flag value)
+    {
+        if (alarmTime.isEmpty())
+            value = FlagFalse;
+        alarmEnabled = value;
+        if (!isTrue(alarmEnabled))
+            drawUnlitAlarm();
+        notify("AlarmEnabled", &Quartzel::AlarmEnabledChanged);
+    }
+
+    // The end of a restore through setters: the alarm switch as the container gave it, and
+    // the timer as the Enabled and EnabledOnlyRuntime steps of reading a bag leave it.
+    // Nothing is notified, since restoring changes nothing the container does not know,
+    // and nothing is drawn: the show that ends the restore paints next.
+    void finishRestore()
+    {
+        if (!restoring)
+            return;
+        restoring = false;
+        if (const auto given = std::exchange(restoredAlarmEnabled, std::nullopt))
+            alarmEnabled = *given;
+        setTimer(isTrue(q->Enabled()) && (userMode() || !isTrue(enabledOnlyRuntime)));
     }
 
     void AlarmTriggered() override { Q_EMIT q->AlarmTriggered(); }
@@ -412,12 +450,9 @@ Flag Quartzel::AlarmEnabled() const { return d->alarmEnabled; }
 
 void Quartzel::setAlarmEnabled(Flag value)
 {
-    if (d->alarmTime.isEmpty())
-        value = FlagFalse;
-    d->alarmEnabled = value;
-    if (!isTrue(d->alarmEnabled))
-        d->drawUnlitAlarm();
-    d->notify("AlarmEnabled", &Quartzel::AlarmEnabledChanged);
+    if (d->restoring)
+        d->restoredAlarmEnabled = value;
+    d->storeAlarmEnabled(value);
 }
 
 QString Quartzel::AlarmTime() const { return d->alarmTime; }
@@ -425,7 +460,7 @@ QString Quartzel::AlarmTime() const { return d->alarmTime; }
 void Quartzel::setAlarmTime(const QString &value)
 {
     if (value.isEmpty()) {
-        setAlarmEnabled(FlagFalse);
+        d->storeAlarmEnabled(FlagFalse);
         d->alarmTime.clear();
         d->notify("AlarmTime", &Quartzel::AlarmTimeChanged);
         return;
@@ -490,8 +525,13 @@ Flag Quartzel::EnabledOnlyRuntime() const { return d->enabledOnlyRuntime; }
 
 void Quartzel::setEnabledOnlyRuntime(Flag value)
 {
-    if (d->userMode())
+    if (d->userMode()) {
+        // While a container restores the control this is the stored value, which a
+        // running program keeps as it was read.
+        if (d->restoring)
+            d->enabledOnlyRuntime = value;
         return;
+    }
     d->enabledOnlyRuntime = value;
     // Any non-zero flag means "only at run time", so the designer's clock stops for it;
     // a bitwise complement would leave 1 (true) running as -2.
@@ -606,6 +646,9 @@ Flag toFlagValue(const QVariant &v) { return static_cast<Flag>(v.value<qint16>()
 
 void Quartzel::ReadProperties(PropertyBag &bag)
 {
+    // Reading a bag is the whole restore; what a container set before it is overwritten.
+    d->restoring = false;
+    d->restoredAlarmEnabled.reset();
     d->alarmColor = toColor(bag.ReadProperty(QStringLiteral("AlarmColor"), color32(d->alarmColor)));
     d->alarmEnabled = toFlagValue(bag.ReadProperty(QStringLiteral("AlarmEnabled"), flag16(d->alarmEnabled)));
     d->alarmTime = bag.ReadProperty(QStringLiteral("AlarmTime"), d->alarmTime).toString();
@@ -696,6 +739,7 @@ void Quartzel::resizeEvent(QResizeEvent *event)
 void Quartzel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    d->finishRestore();
     Paint();
 }
 

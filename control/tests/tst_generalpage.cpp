@@ -85,6 +85,34 @@ private Q_SLOTS:
         QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     }
 
+    // Only the lowest bit makes a flag checked: -2 is shown unchecked, 1 checked.
+    void flagsShowTheirLowestBit_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<Qt::CheckState>("state");
+        QTest::newRow("-1 checked") << -1 << Qt::Checked;
+        QTest::newRow("-2 unchecked") << -2 << Qt::Unchecked;
+        QTest::newRow("1 checked") << 1 << Qt::Checked;
+        QTest::newRow("2 unchecked") << 2 << Qt::Unchecked;
+        QTest::newRow("0 unchecked") << 0 << Qt::Unchecked;
+    }
+
+    void flagsShowTheirLowestBit()
+    {
+        QFETCH(int, flag);
+        QFETCH(Qt::CheckState, state);
+        Quartzel q;
+        inDesigner(q);
+        q.setAlarmEnabled(Flag(flag));
+        q.setFlash(Flag(flag));
+        q.setEnabledOnlyRuntime(Flag(flag));
+        General page;
+        page.SelectionChanged({&q});
+        QCOMPARE(page.chkAlarmEnabled->checkState(), state);
+        QCOMPARE(page.chkFlash->checkState(), state);
+        QCOMPARE(page.chkEnabledOnlyRunTime->checkState(), state);
+    }
+
     void editsMarkThePageChanged_data()
     {
         QTest::addColumn<QString>("field");

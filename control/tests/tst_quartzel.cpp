@@ -14,6 +14,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -204,6 +205,10 @@ private Q_SLOTS:
         auto services = host(q, userMode);
         if (!alarmBefore.isEmpty())
             q.setAlarmTime(alarmBefore);
+        // Before its first show a control in a program is still being restored, and takes
+        // the stored EnabledOnlyRuntime (restoreBySettersThenShow).
+        if (userMode && property == u"EnabledOnlyRuntime")
+            q.show();
         services->changed.clear();
 
         callSetter(q, property, value);
@@ -612,6 +617,109 @@ private Q_SLOTS:
         QCOMPARE(alarm.count(), 1);
     }
 
+    // What the setters paint on their own, with the clock at 13:05:09 in format 0, style 1,
+    // the alarm armed and the read-out lit by a tick.
+    void settersPaintTheirOwnUnlitParts_data()
+    {
+        QTest::addColumn<bool>("userMode");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("cells"); // empty: all unlit
+        QTest::addColumn<bool>("alarmLit");
+
+        // Enabled paints everything unlit before it decides about the timer.
+        QTest::newRow("Enabled false in user mode") << true << "Enabled" << 0 << QString() << false;
+        QTest::newRow("Enabled false in design mode") << false << "Enabled" << 0 << QString() << false;
+        // Its own tick then draws the next blink, separators off.
+        QTest::newRow("Enabled true again") << true << "Enabled" << -1 << "01 05 09" << true;
+        // AlarmEnabled false unlights the ALARM word at once and leaves the digits alone.
+        QTest::newRow("AlarmEnabled false") << true << "AlarmEnabled" << 0 << "01:05:09" << false;
+        QTest::newRow("AlarmEnabled false in design mode") << false << "AlarmEnabled" << 0 << "01:05:09" << false;
+    }
+
+    void settersPaintTheirOwnUnlitParts()
+    {
+        QFETCH(bool, userMode);
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(QString, cells);
+        QFETCH(bool, alarmLit);
+
+        Quartzel q;
+        host(q, userMode);
+        if (!userMode)
+            q.setEnabledOnlyRuntime(FlagFalse);
+        q.setStyle(1);
+        q.setTimeFormat(0);
+        q.setAlarmTime(QStringLiteral("06:00:00"));
+        q.setAlarmEnabled(FlagTrue);
+        q.setEnabled(FlagTrue);
+        QVERIFY(q.isTimerRunning());
+        Readout lit{QStringLiteral("01:05:09"), Readout::Pm, true};
+        QCOMPARE(testsupport::firstDifference(q.surface(), testsupport::expectedReadout(lit, 98)), QString());
+
+        callSetter(q, property, value);
+        Readout expected;
+        if (!cells.isEmpty()) {
+            expected.cells = cells;
+            expected.word = Readout::Pm;
+        }
+        expected.alarm = alarmLit;
+        QCOMPARE(testsupport::firstDifference(q.surface(), testsupport::expectedReadout(expected, 98)), QString());
+    }
+
+    // System colours come from the system's palette. The control writes its BackColor and
+    // ForeColor into its own palette (Window and WindowText), which must not leak into the
+    // system colours read from those roles.
+    void systemColoursFromTheSystemPalette_data()
+    {
+        QTest::addColumn<quint32>("number");
+        QTest::addColumn<int>("role");
+        QTest::newRow("4 menu") << 4u << int(QPalette::Window);
+        QTest::newRow("7 menu text") << 7u << int(QPalette::WindowText);
+        QTest::newRow("8 window text") << 8u << int(QPalette::WindowText);
+        QTest::newRow("30 menu bar") << 30u << int(QPalette::Window);
+    }
+
+    void systemColoursFromTheSystemPalette()
+    {
+        QFETCH(quint32, number);
+        QFETCH(int, role);
+        QPalette system = QApplication::palette();
+        system.setColor(QPalette::Window, QColor(10, 20, 30));
+        system.setColor(QPalette::WindowText, QColor(200, 210, 220));
+        QApplication::setPalette(system);
+        const auto restore = qScopeGuard([] { QApplication::setPalette(QPalette()); });
+
+        Quartzel q;
+        host(q, true);
+        q.setBackColor(65280);     // green
+        q.setForeColor(16711935);  // magenta
+        q.setDigitalBackColor(SystemColorFlag | number);
+        q.Paint();
+        // Segment a of the first cell is unlit while the timer is stopped.
+        QCOMPARE(QColor(q.surface().pixel(3, 2)), system.color(QPalette::Active, QPalette::ColorRole(role)));
+    }
+
+    // A resize by the container alone leaves every segment unlit until the next tick.
+    void containerResizeLeavesTheReadoutUnlit()
+    {
+        Quartzel q;
+        host(q, true);
+        q.setStyle(1);
+        q.setTimeFormat(0);
+        q.setEnabled(FlagTrue);
+        QCOMPARE(q.displayedTimeText(), QStringLiteral("01:05:09 PM"));
+        // A fixed-size widget never changes size, so the container's call is its event.
+        QResizeEvent resize(QSize(98, 17), QSize(98, 17));
+        QApplication::sendEvent(&q, &resize);
+        QCOMPARE(testsupport::firstDifference(q.surface(), testsupport::expectedReadout(Readout{}, 98)), QString());
+        QCOMPARE(q.displayedTimeText(), QString());
+        fireTimer1(q);
+        QCOMPARE(q.displayedTimeText(), QStringLiteral("01:05:09 PM"));
+        QCOMPARE(q.surface().pixel(19, 3), qRgb(255, 0, 0));
+    }
+
     void loadProgramStoredSet_data()
     {
         QTest::addColumn<bool>("userMode");
@@ -647,6 +755,123 @@ private Q_SLOTS:
         QCOMPARE(q.MousePointer(), 0);
         QVERIFY(q.MouseIcon().isNull());
         QCOMPARE(m_presenter.count, 0);
+    }
+
+    // A Qt container (uic, QUiLoader, a program's code) restores a control through its
+    // setters in an order of its own and then shows it; Designer leaves out what the user
+    // did not change. Shown, the control must be as reading the same values from a bag
+    // leaves it.
+    void restoreBySettersThenShow_data()
+    {
+        QTest::addColumn<bool>("userMode");
+        QTest::addColumn<QVariantList>("writes"); // name, value, name, value, ...
+        QTest::addColumn<bool>("runs");
+        QTest::addColumn<int>("alarmEnabled");
+
+        using L = QVariantList;
+        QTest::newRow("nothing set: the clock ticks") << true << L{} << true << 0;
+        QTest::newRow("switch before its time, in Designer's order")
+            << true << L{"AlarmEnabled", true, "AlarmTime", "07:30:00 AM", "TimeFormat", 0} << true << -1;
+        QTest::newRow("time before switch") << true << L{"TimeFormat", 0, "AlarmTime", "07:30:00 AM", "AlarmEnabled", true} << true << -1;
+        QTest::newRow("switch turned off after the time") << true << L{"AlarmTime", "07:30:00", "AlarmEnabled", false} << true << 0;
+        QTest::newRow("switch without a time is kept as stored") << true << L{"AlarmEnabled", true} << true << -1;
+        QTest::newRow("Enabled false keeps it stopped") << true << L{"AlarmEnabled", true, "AlarmTime", "07:30:00", "Enabled", false} << false << -1;
+        QTest::newRow("Enabled false, then true") << true << L{"Enabled", false, "Enabled", true} << true << 0;
+        QTest::newRow("user mode keeps a stored EnabledOnlyRuntime") << true << L{"EnabledOnlyRuntime", false} << true << 0;
+        QTest::newRow("design mode, only at run time: stopped") << false << L{"AlarmEnabled", true, "AlarmTime", "07:30:00"} << false << -1;
+        QTest::newRow("design mode, also at design time: runs") << false << L{"EnabledOnlyRuntime", false} << true << 0;
+        QTest::newRow("design mode, also at design time, disabled")
+            << false << L{"EnabledOnlyRuntime", false, "Enabled", false} << false << 0;
+    }
+
+    void restoreBySettersThenShow()
+    {
+        QFETCH(bool, userMode);
+        QFETCH(QVariantList, writes);
+        QFETCH(bool, runs);
+        QFETCH(int, alarmEnabled);
+
+        Quartzel q;
+        host(q, userMode);
+        RecordingBag bag;
+        for (qsizetype i = 0; i + 1 < writes.size(); i += 2) {
+            const QString name = writes[i].toString();
+            const QVariant value = writes[i + 1];
+            QVERIFY(q.setProperty(name.toLatin1().constData(), value));
+            QVERIFY(!q.lastError().has_value());
+            const QVariant stored = value.metaType().id() == QMetaType::Bool
+                                        ? QVariant::fromValue(qint16(value.toBool() ? -1 : 0))
+                                        : value;
+            bag.stored.removeIf([&](const auto &e) { return e.first == name; });
+            bag.stored.append({name, stored});
+        }
+        q.show();
+        QCOMPARE(q.isTimerRunning(), runs);
+        QCOMPARE(int(q.AlarmEnabled()), alarmEnabled);
+        // Running, the read-out shows the time at once.
+        QCOMPARE(q.displayedTimeText().isEmpty(), !runs);
+
+        Quartzel read;
+        host(read, userMode);
+        read.ReadProperties(bag);
+        QCOMPARE(snapshot(q), snapshot(read));
+        QCOMPARE(q.isTimerRunning(), read.isTimerRunning());
+        QCOMPARE(m_presenter.count, 0);
+    }
+
+    // Once shown the setters are the usual ones again, and a control that is never shown
+    // is a fresh instance whose clock waits for Enabled.
+    void restoreEndsWithTheFirstShow()
+    {
+        Quartzel fresh;
+        host(fresh, true);
+        fresh.setAlarmTime(QStringLiteral("07:30"));
+        QVERIFY(!fresh.isTimerRunning());
+
+        Quartzel q;
+        host(q, true);
+        q.show();
+        QVERIFY(q.isTimerRunning());
+        q.setAlarmEnabled(FlagTrue);
+        QCOMPARE(q.AlarmEnabled(), FlagFalse);
+        q.setEnabledOnlyRuntime(FlagFalse);
+        QCOMPARE(q.EnabledOnlyRuntime(), FlagTrue);
+        q.setEnabled(FlagFalse);
+        q.hide();
+        q.show();
+        QVERIFY(!q.isTimerRunning());
+    }
+
+    // The restored clock keeps time: the alarm once in its second, the hour once.
+    void restoredClockRingsAndChimes()
+    {
+        m_clock->set(at(QStringLiteral("13:59:58")));
+        Quartzel q;
+        host(q, true);
+        q.setProperty("AlarmEnabled", true);
+        q.setProperty("AlarmTime", QStringLiteral("13:59:59"));
+        QSignalSpy alarm(&q, &Quartzel::AlarmTriggered);
+        QSignalSpy hour(&q, &Quartzel::Hour);
+        q.show();
+        QCOMPARE(q.displayedTimeText(), QStringLiteral("13:59:58"));
+        for (int halfSeconds = 0; halfSeconds < 6; ++halfSeconds) {
+            m_clock->advanceMs(500);
+            fireTimer1(q);
+        }
+        QCOMPARE(q.displayedTimeText(), QStringLiteral("14:00:01"));
+        QCOMPARE(alarm.count(), 1);
+        QCOMPARE(hour.count(), 1);
+    }
+
+    void readsTheBagInItsOrder()
+    {
+        RecordingBag bag;
+        Quartzel q;
+        host(q, true);
+        q.ReadProperties(bag);
+        QCOMPARE(bag.reads, (QStringList{"AlarmColor", "AlarmEnabled", "AlarmTime", "AMPMColor", "BackColor",
+                                         "DigitalBackColor", "TimeFormat", "Enabled", "EnabledOnlyRuntime", "Flash",
+                                         "ForeColor", "MouseIcon", "MousePointer", "Style"}));
     }
 
     void saveWritesAllFourteenEntries()

@@ -29,6 +29,17 @@ QString AlarmReminder::statusText() const
     return {};
 }
 
+QStringList AlarmReminder::statusTexts()
+{
+    QStringList texts;
+    for (const Status s : {Status::Activated, Status::Sleeping, Status::Ignored}) {
+        AlarmReminder r;
+        r.m_status = s;
+        texts << r.statusText();
+    }
+    return texts;
+}
+
 AlarmReminder::Step AlarmReminder::Timer1Tick(const QDateTime &now)
 {
     if (m_sleeping != quartzel::FlagTrue)

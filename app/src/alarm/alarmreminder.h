@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 namespace belvane {
 
@@ -52,6 +53,8 @@ public:
     int blinkPicture() const { return m_picture; }
     Status status() const { return m_status; }
     QString statusText() const;
+    // Every text statusText() can give.
+    static QStringList statusTexts();
 
 private:
     quartzel::Flag m_sleeping = quartzel::FlagFalse;

@@ -16,6 +16,9 @@ public:
     virtual void critical(const QString &title, const QString &text) = 0;
     // Warning icon, Yes and No buttons; true for Yes.
     virtual bool question(const QString &title, const QString &text) = 0;
+    // Warning icon, single OK button: something the user should know, with no choice to
+    // make. A recorder that has no use for it need not answer it.
+    virtual void warning(const QString &title, const QString &text) { Q_UNUSED(title) Q_UNUSED(text) }
 };
 
 MessageBoxes *messageBoxes();

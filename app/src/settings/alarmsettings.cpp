@@ -16,6 +16,12 @@ AlarmSettings defaultAlarmSettings()
     return s;
 }
 
+bool isValidAlarmTime(const AlarmSettings &s)
+{
+    return s.AlarmHour >= 0 && s.AlarmHour <= 23 && s.AlarmMinute >= 0 && s.AlarmMinute <= 59
+        && s.AlarmSecond >= 0 && s.AlarmSecond <= 59;
+}
+
 void buildNameTables()
 {
     // The spellings are part of what users see in their alarm messages; keep them.

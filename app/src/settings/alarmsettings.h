@@ -49,6 +49,11 @@ struct AlarmSettings
 // The record with every default, AlarmSound included (programFolder() + "Bells.wav").
 AlarmSettings defaultAlarmSettings();
 
+// Whether the stored alarm time is one the clock accepts: hour 0-23, minute and second
+// 0-59. The record keeps whatever the store held; while this is false the clock's alarm
+// must stay off, since the clock would keep its previous alarm time instead.
+bool isValidAlarmTime(const AlarmSettings &s);
+
 // Fills DayNames and MonthNames; LoadSettings does it on every load.
 void buildNameTables();
 

@@ -1,6 +1,6 @@
 #include "settings/legacysettingsfile.h"
 
-#include "settings/displayformats.h"
+#include "settings/alarmsettings.h"
 
 #include <array>
 

@@ -35,11 +35,12 @@ void ProgramSettings::setSettingsChanged(quartzel::Flag changed)
     m_changed = changed;
 }
 
-void ProgramSettings::LoadSettings()
+SettingsLoadResult ProgramSettings::LoadSettings()
 {
     AlarmSettings loaded;
-    belvane::LoadSettings(loaded, m_changed);
+    const SettingsLoadResult result = belvane::LoadSettings(loaded, m_changed);
     setSettings(loaded);
+    return result;
 }
 
 bool ProgramSettings::SaveSettings()

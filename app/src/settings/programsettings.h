@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/alarmsettings.h"
+#include "settings/settingsstore.h"
 
 #include <QObject>
 
@@ -29,8 +30,9 @@ public:
     void setAlarmEnabled(quartzel::Flag enabled);
     void setSettingsChanged(quartzel::Flag changed);
 
-    // The store's routines applied to this record (see settingsstore.h).
-    void LoadSettings();
+    // The store's routines applied to this record (see settingsstore.h). A load tells
+    // what it did besides filling the record (an import, an unreadable store).
+    SettingsLoadResult LoadSettings();
     bool SaveSettings();
 
 signals:

@@ -11,10 +11,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <array>
+#include <cstdio>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace belvane {
 
@@ -129,6 +136,72 @@ void writeStore(QSettings &store, const AlarmSettings &s)
     store.endGroup();
 }
 
+// Opens path for reading without ever waiting, or gives -1. O_NONBLOCK makes the open of
+// a named pipe without a writer (or of a device) return at once instead of hanging the
+// user-interface thread; anything but a regular file is then refused.
+int openRegularFile(const QString &path)
+{
+    if (path.isEmpty())
+        return -1;
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads at most maxSize bytes of a regular file (all of it when maxSize is negative);
+// nullopt when it cannot be opened.
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize = -1)
+{
+    const int fd = openRegularFile(path);
+    if (fd < 0)
+        return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // A read error part way keeps what was read so far.
+    return maxSize < 0 ? file.readAll() : file.read(maxSize);
+}
+
+// The store's lock is a QLockFile at <store>.lock, and QSettings waits for it without
+// bound when it writes (a folder of that name, or a lock some process never lets go,
+// would freeze every save). So before each write the lock is taken here with a bound
+// and let go at once: a writer that holds it longer than that makes the save fail
+// instead. Another program could still take the lock in the instant between, but then
+// it is a real writer that lets go when done. Reading does not take the lock.
+bool storeLockFree(const QString &storeFile)
+{
+    const QString lockFile = storeFile + QStringLiteral(".lock");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QLockFile lock(lockFile);
+        if (lock.tryLock(attempt == 0 ? StoreLockTimeoutMs : 0)) {
+            lock.unlock();
+            return true;
+        }
+        // Only a lock held by someone else is a reason to wait; a folder that does not
+        // exist yet or cannot be written shows in the save itself.
+        if (lock.error() != QLockFile::LockFailedError)
+            return true;
+        // A writer killed between creating its lock file and writing its name into it
+        // leaves an empty file, which QLockFile takes as held for half a minute. A live
+        // writer fills it at once, so one still empty after the wait is such a leftover.
+        qint64 pid = 0;
+        QString host, app;
+        if (attempt > 0 || !QFileInfo(lockFile).isFile() || lock.getLockInfo(&pid, &host, &app)
+            || !QFile::remove(lockFile))
+            return false;
+    }
+    return false;
+}
+
 // QSettings writes the whole file to a temporary beside it, syncs it and renames it
 // over the old one (QSaveFile, no direct-write fallback), so a save interrupted at any
 // point leaves either the old or the new file. A failed write shows as AccessError.
@@ -138,12 +211,164 @@ bool commit(QSettings &store)
     return store.status() != QSettings::AccessError;
 }
 
-void reportUnsaved(const QSettings &store)
+void reportUnsaved(const QString &storeFile)
 {
     messageBoxes()->critical(
         applicationTitle(),
         QStringLiteral("The alarm settings could not be saved to \"%1\".")
-            .arg(QDir::toNativeSeparators(store.fileName())));
+            .arg(QDir::toNativeSeparators(storeFile)));
+}
+
+QString backupFileOf(const QString &storeFile)
+{
+    return storeFile + QStringLiteral(".bak");
+}
+
+// What identifies one state of a file on disk: a store found unreadable stays so until
+// it changes. (QSettings reports a format error only to the first reader of an unchanged
+// file in a process, so its status alone cannot say it later.)
+struct FileStamp
+{
+    QString path;
+    qint64 size = -1;
+    qint64 modified = 0;
+
+    static FileStamp of(const QString &path)
+    {
+        const QFileInfo info(path);
+        return {path, info.size(), info.lastModified().toMSecsSinceEpoch()};
+    }
+    friend bool operator==(const FileStamp &, const FileStamp &) = default;
+};
+
+// The store as last found unreadable, and whether the user has been told about it.
+std::optional<FileStamp> UnreadableStore;
+bool UnreadableStoreTold = false;
+
+void rememberUnreadable(const QString &storeFile)
+{
+    const FileStamp stamp = FileStamp::of(storeFile);
+    if (UnreadableStore != stamp) {
+        UnreadableStore = stamp;
+        UnreadableStoreTold = false;
+    }
+}
+
+bool knownUnreadable(const QString &storeFile)
+{
+    return UnreadableStore && *UnreadableStore == FileStamp::of(storeFile);
+}
+
+// A store file that exists but is no regular readable file (a folder, a pipe, mode 000).
+// A dangling link is no store at all: QSettings creates the file through it.
+bool storeUnopenable(const QString &storeFile)
+{
+    if (!QFileInfo::exists(storeFile))
+        return false;
+    const int fd = openRegularFile(storeFile);
+    if (fd < 0)
+        return true;
+    ::close(fd);
+    return false;
+}
+
+// Reads the store into s, and tells whether all of it could be read.
+bool readStoreFile(AlarmSettings &s)
+{
+    const QString storeFile = settingsStorePath();
+    if (storeUnopenable(storeFile)) {
+        // Not even handed to QSettings: it would wait forever on a pipe.
+        rememberUnreadable(storeFile);
+        return false;
+    }
+    QSettings store = openStore();
+    readStore(store, s);
+    // The status is known only once a value has been asked for.
+    if (store.status() != QSettings::NoError)
+        rememberUnreadable(storeFile);
+    else if (!knownUnreadable(storeFile))
+        UnreadableStore.reset();
+    return !knownUnreadable(storeFile);
+}
+
+void tellUnreadableOnce(const QString &storeFile)
+{
+    if (UnreadableStoreTold)
+        return;
+    UnreadableStoreTold = true;
+    messageBoxes()->critical(
+        applicationTitle(),
+        QStringLiteral("The alarm settings could not be read from \"%1\". The settings that "
+                       "could not be read are at their defaults; that file is not replaced "
+                       "unless you agree when you save.")
+            .arg(QDir::toNativeSeparators(storeFile)));
+}
+
+// Moves a store that could not be read out of the way, keeping it as the backup, once the
+// user has agreed to replace it. False when the user says No or it cannot be moved.
+bool replaceUnreadableStore(const QString &storeFile, QString *backupFile)
+{
+    const QString backup = backupFileOf(storeFile);
+    if (!messageBoxes()->question(
+            applicationTitle(),
+            QStringLiteral("The alarm settings file \"%1\" could not be read. Replace it with "
+                           "the current settings? The old file is kept as \"%2\".")
+                .arg(QDir::toNativeSeparators(storeFile), QDir::toNativeSeparators(backup))))
+        return false;
+    // rename() replaces an older backup file in one step; QFile::rename would not.
+    if (std::rename(QFile::encodeName(storeFile).constData(), QFile::encodeName(backup).constData()) != 0) {
+        reportUnsaved(storeFile);
+        return false;
+    }
+    UnreadableStore.reset();
+    *backupFile = backup;
+    return true;
+}
+
+// Copies a store that holds values to its backup file before an import replaces them.
+// True when there was nothing to keep or it was kept.
+bool keepStoreBeforeImport(const QString &storeFile, QString *backupFile)
+{
+    const std::optional<QByteArray> bytes = readRegularFile(storeFile);
+    if (!bytes || bytes->isEmpty())
+        return true;
+    const QString backup = backupFileOf(storeFile);
+    QSaveFile file(backup);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+        return false;
+    *backupFile = backup;
+    return true;
+}
+
+enum class SaveKind { Plain, Import };
+
+// Every write of the store goes through here: a store that could not be read is replaced
+// only with the user's Yes, an import first keeps the values it replaces, and no write
+// waits without bound for the store's lock. write() gets the store to fill; it is called
+// only when the store is going to be written, since QSettings writes pending changes
+// (and waits for the lock) even when it is merely destroyed.
+template<typename Write>
+bool writeStoreGuarded(SaveKind kind, QString *backupFile, Write write)
+{
+    const QString storeFile = settingsStorePath();
+    if (storeUnopenable(storeFile) || knownUnreadable(storeFile)) {
+        if (!replaceUnreadableStore(storeFile, backupFile))
+            return false;
+    } else if (kind == SaveKind::Import && !keepStoreBeforeImport(storeFile, backupFile)) {
+        reportUnsaved(storeFile);
+        return false;
+    }
+    if (!storeLockFree(storeFile)) {
+        reportUnsaved(storeFile);
+        return false;
+    }
+    QSettings store = openStore();
+    write(store);
+    if (!commit(store)) {
+        reportUnsaved(store.fileName());
+        return false;
+    }
+    return true;
 }
 
 // What identifies one particular old settings file: its size, modification time and
@@ -160,17 +385,15 @@ QString legacyFingerprint(const QString &path, QByteArrayView bytes)
 
 std::optional<QByteArray> readLegacyBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    // A read error part way keeps what was read so far.
-    return file.read(MaxLegacyRecordSize);
+    return readRegularFile(path, MaxLegacyRecordSize);
 }
 
 bool alreadyImported(const QString &path)
 {
     const std::optional<QByteArray> bytes = readLegacyBytes(path);
     if (!bytes)
+        return false;
+    if (storeUnopenable(settingsStorePath()))
         return false;
     QSettings store = openStore();
     const QString mark = store.value(ImportedGroup + u'/' + ImportedLegacyKey).toString();
@@ -181,46 +404,64 @@ bool alreadyImported(const QString &path)
 
 QString settingsStorePath()
 {
-    return openStore().fileName();
+    // QSettings reads its file as soon as it is made, which would hang on a named pipe
+    // at the store's place. A settings object for a name that has no file tells the folder
+    // without touching the store; the store is the program's name beside it.
+    const QString name = programFileBaseName();
+    const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, name,
+                          name + QStringLiteral(".path-probe"));
+    return QFileInfo(probe.fileName()).dir().filePath(name + QStringLiteral(".conf"));
+}
+
+QString importStatusText(const SettingsLoadResult &result)
+{
+    if (!result.imported)
+        return {};
+    if (result.backupFile.isEmpty())
+        return QStringLiteral("Settings imported from Belvane.ini.");
+    return QStringLiteral("Settings imported from Belvane.ini; the previous settings are kept in \"%1\".")
+        .arg(QDir::toNativeSeparators(result.backupFile));
 }
 
 bool FileExists(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = openRegularFile(path);
+    if (fd < 0)
         return false;
-    file.close();
+    ::close(fd);
     return true;
 }
 
-void LoadSettings(AlarmSettings &settings, quartzel::Flag &changed)
+SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed)
 {
     buildNameTables();
     settings = defaultAlarmSettings();
+    SettingsLoadResult result;
     const QString legacy = QDir(programFolder()).filePath(legacyFileName());
     if (FileExists(legacy) && !alreadyImported(legacy)) {
-        ImportLegacySettingsFile(legacy, settings, changed);
-    } else {
-        QSettings store = openStore();
-        readStore(store, settings);
+        result = ImportLegacySettingsFile(legacy, settings, changed);
+    } else if (!readStoreFile(settings)) {
+        result.storeUnreadable = true;
+        tellUnreadableOnce(settingsStorePath());
     }
     changed = quartzel::FlagFalse;
+    return result;
 }
 
 bool SaveSettings(const AlarmSettings &settings, quartzel::Flag &changed)
 {
-    QSettings store = openStore();
-    writeStore(store, settings);
-    if (!commit(store)) {
-        reportUnsaved(store);
+    QString backup;
+    if (!writeStoreGuarded(SaveKind::Plain, &backup, [&settings](QSettings &store) { writeStore(store, settings); }))
         return false;
-    }
     changed = quartzel::FlagFalse;
     return true;
 }
 
-void ImportLegacySettingsFile(const QString &path, AlarmSettings &settings, quartzel::Flag &changed)
+SettingsLoadResult ImportLegacySettingsFile(const QString &path, AlarmSettings &settings,
+                                            quartzel::Flag &changed)
 {
+    SettingsLoadResult result;
+    result.imported = true;
     const std::optional<QByteArray> bytes = readLegacyBytes(path);
     if (bytes)
         applyLegacySettingsRecord(readLegacySettingsRecord(*bytes), settings);
@@ -231,22 +472,25 @@ void ImportLegacySettingsFile(const QString &path, AlarmSettings &settings, quar
     // written, the file stays and is imported again next time, so nothing is lost.
     // The save also marks this very file as imported, in case it cannot be deleted;
     // without the mark every start would import it again over the user's newer settings.
-    QSettings store = openStore();
-    writeStore(store, settings);
-    if (bytes)
-        store.setValue(ImportedGroup + u'/' + ImportedLegacyKey, legacyFingerprint(path, *bytes));
-    if (!commit(store)) {
-        reportUnsaved(store);
-        return;
-    }
+    const bool saved = writeStoreGuarded(SaveKind::Import, &result.backupFile, [&](QSettings &store) {
+        writeStore(store, settings);
+        if (bytes)
+            store.setValue(ImportedGroup + u'/' + ImportedLegacyKey, legacyFingerprint(path, *bytes));
+    });
+    if (!saved)
+        return result;
     changed = quartzel::FlagFalse;
 
     if (QFile::remove(path) || !QFileInfo::exists(path)) {
         // The mark only matters while the file is there; drop it so that the same
         // file put back on purpose is taken again.
-        store.remove(ImportedGroup);
-        commit(store);
+        if (storeLockFree(settingsStorePath())) {
+            QSettings store = openStore();
+            store.remove(ImportedGroup);
+            commit(store);
+        }
     }
+    return result;
 }
 
 } // namespace belvane

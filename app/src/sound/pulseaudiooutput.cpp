@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <pulse/channelmap.h>
 #include <pulse/context.h>
 #include <pulse/def.h>
 #include <pulse/mainloop.h>
@@ -23,13 +24,23 @@ using Clock = std::chrono::steady_clock;
 
 // A server that accepts the connection but never answers must not hold the alarm up.
 constexpr auto ConnectTimeout = std::chrono::seconds(3);
-// Slack on top of the sound's own length for buffering and a slow server.
+// Slack on top of the sound's own length for a slow or stalled server.
 constexpr auto PlaybackSlack = std::chrono::seconds(10);
-constexpr int PollTimeoutUs = 50'000;
+// However long the file, one play of it ends here: a silent gigabyte or a header that
+// lies must not keep the alarm window away.
+constexpr std::int64_t MaxPlaySeconds = 5 * 60;
+// How long one wait for the server lasts at most; an abort is noticed within it.
+constexpr int PollTimeoutUs = 10'000;
+// What the server may hold for us. Asking for less than the sound device's own buffer
+// would lower the device's latency while the stream starts; a server that has already
+// filled the device with silence ahead then plays it out first, and the sound starts
+// that much late (the null sink cannot take back two seconds of it). A deep buffer
+// leaves the device as it is; the drain and the latency after it still end the play
+// with its last sample.
 constexpr pa_usec_t BufferUs = 2'000'000;
+constexpr std::int64_t ChunkFrames = 1024;
 // The longest device buffer waited for after the drain.
 constexpr pa_usec_t MaxTailUs = 3'000'000;
-constexpr std::int64_t ChunkFrames = 4096;
 
 struct Session
 {
@@ -39,10 +50,7 @@ struct Session
 
     ~Session()
     {
-        if (stream) {
-            pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
-        }
+        dropStream();
         if (context) {
             pa_context_disconnect(context);
             pa_context_unref(context);
@@ -51,10 +59,19 @@ struct Session
             pa_mainloop_free(loop);
     }
 
-    // One round of the loop, waiting at most PollTimeoutUs for the server.
-    bool step()
+    void dropStream()
     {
-        return pa_mainloop_prepare(loop, PollTimeoutUs) >= 0 && pa_mainloop_poll(loop) >= 0
+        if (stream) {
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+            stream = nullptr;
+        }
+    }
+
+    // One round of the loop, waiting at most timeoutUs for the server.
+    bool step(int timeoutUs = PollTimeoutUs)
+    {
+        return pa_mainloop_prepare(loop, timeoutUs) >= 0 && pa_mainloop_poll(loop) >= 0
                && pa_mainloop_dispatch(loop) >= 0;
     }
 };
@@ -78,20 +95,102 @@ QByteArray clientName()
     return (name.isEmpty() ? applicationTitle() : name).toUtf8();
 }
 
+// libsndfile's speaker names in the server's terms, indexed by SF_CHANNEL_MAP_*.
+constexpr pa_channel_position_t SpeakerPositions[] = {
+    PA_CHANNEL_POSITION_INVALID,           PA_CHANNEL_POSITION_MONO,
+    PA_CHANNEL_POSITION_FRONT_LEFT,        PA_CHANNEL_POSITION_FRONT_RIGHT,
+    PA_CHANNEL_POSITION_FRONT_CENTER,      PA_CHANNEL_POSITION_FRONT_LEFT,
+    PA_CHANNEL_POSITION_FRONT_RIGHT,       PA_CHANNEL_POSITION_FRONT_CENTER,
+    PA_CHANNEL_POSITION_REAR_CENTER,       PA_CHANNEL_POSITION_REAR_LEFT,
+    PA_CHANNEL_POSITION_REAR_RIGHT,        PA_CHANNEL_POSITION_LFE,
+    PA_CHANNEL_POSITION_FRONT_LEFT_OF_CENTER, PA_CHANNEL_POSITION_FRONT_RIGHT_OF_CENTER,
+    PA_CHANNEL_POSITION_SIDE_LEFT,         PA_CHANNEL_POSITION_SIDE_RIGHT,
+    PA_CHANNEL_POSITION_TOP_CENTER,        PA_CHANNEL_POSITION_TOP_FRONT_LEFT,
+    PA_CHANNEL_POSITION_TOP_FRONT_RIGHT,   PA_CHANNEL_POSITION_TOP_FRONT_CENTER,
+    PA_CHANNEL_POSITION_TOP_REAR_LEFT,     PA_CHANNEL_POSITION_TOP_REAR_RIGHT,
+    PA_CHANNEL_POSITION_TOP_REAR_CENTER,
+};
+
+// Where the server is to put each channel: the file's own speaker positions where it
+// gives them, else the order of WAVE_FORMAT_EXTENSIBLE's default mask, with the
+// channels beyond it as auxiliary ones. Without a map the server refuses streams of
+// seven channels and more.
+pa_channel_map channelMapFor(const WaveReader &reader, std::uint8_t channels)
+{
+    pa_channel_map map{};
+    pa_channel_map_init_extend(&map, channels, PA_CHANNEL_MAP_WAVEEX);
+    const std::vector<int> &positions = reader.channelPositions();
+    if (positions.size() != channels)
+        return map;
+    pa_channel_map own{};
+    own.channels = channels;
+    int aux = 0;
+    for (std::uint8_t i = 0; i < channels; ++i) {
+        const int p = positions[i];
+        const bool known = p > 0 && std::size_t(p) < std::size(SpeakerPositions);
+        own.map[i] = known ? SpeakerPositions[p]
+                           : pa_channel_position_t(PA_CHANNEL_POSITION_AUX0 + aux++);
+    }
+    return pa_channel_map_valid(&own) ? own : map;
+}
+
+// Folds frames of many channels into stereo in place: even channels left, odd right.
+// Only for more channels than the server takes in one stream.
+void foldToStereo(std::int16_t *samples, std::int64_t frames, int channels)
+{
+    for (std::int64_t f = 0; f < frames; ++f) {
+        const std::int16_t *in = samples + f * channels;
+        std::int64_t sum[2] = {0, 0};
+        for (int c = 0; c < channels; ++c)
+            sum[c % 2] += in[c];
+        samples[2 * f] = std::int16_t(sum[0] / ((channels + 1) / 2));
+        samples[2 * f + 1] = std::int16_t(sum[1] / (channels / 2));
+    }
+}
+
+// Waits for an operation of the server, at most until deadline; false if it did not
+// finish or the stream broke meanwhile.
+bool await(Session &session, pa_operation *op, const std::atomic<bool> &abort,
+           Clock::time_point deadline)
+{
+    if (!op)
+        return false;
+    bool ok = true;
+    while (pa_operation_get_state(op) == PA_OPERATION_RUNNING) {
+        if (abort || !streamUsable(session.stream) || Clock::now() > deadline || !session.step()) {
+            ok = false;
+            pa_operation_cancel(op);
+            break;
+        }
+    }
+    ok = ok && pa_operation_get_state(op) == PA_OPERATION_DONE;
+    pa_operation_unref(op);
+    return ok;
+}
+
 } // namespace
 
 bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
 {
+    return playWaveFileBlocking(path, 1, abort);
+}
+
+bool playWaveFileBlocking(const QString &path, int count, const std::atomic<bool> &abort)
+{
+    if (count < 1)
+        return true;
     WaveReader reader;
     if (!reader.open(path) || reader.frames() == 0)
         return false;
 
+    const int fileChannels = reader.channels();
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_S16NE;
     spec.rate = std::uint32_t(reader.sampleRate());
-    spec.channels = std::uint8_t(reader.channels());
+    spec.channels = std::uint8_t(fileChannels > int(PA_CHANNELS_MAX) ? 2 : fileChannels);
     if (!pa_sample_spec_valid(&spec))
         return false;
+    const pa_channel_map map = channelMapFor(reader, spec.channels);
 
     Session session;
     session.loop = pa_mainloop_new();
@@ -111,12 +210,10 @@ bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
             return false;
     }
 
-    session.stream = pa_stream_new(session.context, "Alarm clock sound", &spec, nullptr);
+    session.stream = pa_stream_new(session.context, "Alarm clock sound", &spec, &map);
     if (!session.stream)
         return false;
-    // A file is played once from start to end, so a deep buffer costs nothing and lets
-    // the server take the sound in as few requests as it likes; the drain still
-    // returns when the last sample has been played.
+    // The repetitions follow each other in the same stream, without a gap.
     pa_buffer_attr attr{};
     attr.maxlength = std::uint32_t(-1);
     attr.tlength = std::uint32_t(pa_usec_to_bytes(BufferUs, &spec));
@@ -126,7 +223,8 @@ bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
     if (pa_stream_connect_playback(session.stream, nullptr, &attr,
                                    pa_stream_flags_t(PA_STREAM_AUTO_TIMING_UPDATE
                                                      | PA_STREAM_INTERPOLATE_TIMING),
-                                   nullptr, nullptr) < 0)
+                                   nullptr, nullptr)
+        < 0)
         return false;
     while (pa_stream_get_state(session.stream) != PA_STREAM_READY) {
         if (abort || !streamUsable(session.stream) || !contextUsable(session.context)
@@ -134,75 +232,61 @@ bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
             return false;
     }
 
-    const auto playDeadline = Clock::now() + PlaybackSlack
-                              + std::chrono::milliseconds(qint64(reader.seconds() * 1000));
     const std::size_t frameBytes = pa_frame_size(&spec);
-    std::vector<std::int16_t> buffer(std::size_t(ChunkFrames) * std::size_t(spec.channels));
-    bool endOfFile = false;
-    while (!endOfFile) {
-        if (abort || !streamUsable(session.stream) || Clock::now() > playDeadline)
+    const std::int64_t maxFrames = MaxPlaySeconds * reader.sampleRate();
+    const auto playTime = std::chrono::milliseconds(
+        std::min<qint64>(qint64(reader.seconds() * 1000), MaxPlaySeconds * 1000));
+    std::vector<std::int16_t> buffer(std::size_t(ChunkFrames) * std::size_t(fileChannels));
+    auto deadline = Clock::now();
+    for (int play = 0; play < count; ++play) {
+        if (play > 0 && !reader.rewind())
             return false;
-        const std::size_t writable = pa_stream_writable_size(session.stream);
-        if (writable == std::size_t(-1))
-            return false;
-        if (writable < frameBytes) {
-            if (!session.step())
+        deadline = Clock::now() + playTime + PlaybackSlack;
+        for (std::int64_t written = 0; written < maxFrames;) {
+            if (abort || !streamUsable(session.stream) || Clock::now() > deadline)
                 return false;
-            continue;
+            const std::size_t writable = pa_stream_writable_size(session.stream);
+            if (writable == std::size_t(-1))
+                return false;
+            if (writable < frameBytes) {
+                if (!session.step())
+                    return false;
+                continue;
+            }
+            const std::int64_t want = std::min({ChunkFrames, std::int64_t(writable / frameBytes),
+                                                maxFrames - written});
+            const std::int64_t got = reader.read(buffer.data(), want);
+            if (got == 0)
+                break;
+            if (fileChannels != spec.channels)
+                foldToStereo(buffer.data(), got, fileChannels);
+            if (pa_stream_write(session.stream, buffer.data(), std::size_t(got) * frameBytes,
+                                nullptr, 0, PA_SEEK_RELATIVE)
+                < 0)
+                return false;
+            written += got;
         }
-        const std::int64_t want = std::min<std::int64_t>(ChunkFrames, std::int64_t(writable / frameBytes));
-        const std::int64_t got = reader.read(buffer.data(), want);
-        if (got == 0) {
-            endOfFile = true;
-            break;
-        }
-        if (pa_stream_write(session.stream, buffer.data(), std::size_t(got) * frameBytes, nullptr,
-                            0, PA_SEEK_RELATIVE)
-            < 0)
-            return false;
     }
 
-    // A sound shorter than the buffer never fills the server's prebuffer: start it
-    // now rather than when the server gives up waiting.
+    // A sound shorter than the prebuffer would otherwise wait for the server to give up
+    // waiting for more.
     if (pa_operation *trigger = pa_stream_trigger(session.stream, nullptr, nullptr))
         pa_operation_unref(trigger);
-
-    // The server tells us when the last sample written has been played.
-    int drained = -1;
-    pa_operation *op = pa_stream_drain(
-        session.stream,
-        [](pa_stream *, int success, void *userdata) { *static_cast<int *>(userdata) = success; },
-        &drained);
-    if (!op)
+    if (!await(session, pa_stream_drain(session.stream, nullptr, nullptr), abort, deadline))
         return false;
-    bool ok = true;
-    while (drained < 0) {
-        if (abort || !streamUsable(session.stream) || Clock::now() > playDeadline
-            || !session.step()) {
-            ok = false;
-            break;
-        }
-    }
-    if (drained < 0)
-        pa_operation_cancel(op);
-    pa_operation_unref(op);
-    if (!ok || drained <= 0)
-        return false;
-
-    // Drained means the server has handed the last sample to the sound device; it is
-    // heard once the device's own buffer has run out, which takes the stream's latency.
+    // Drained means the server has handed the last sample to the device; it is heard
+    // once the device has played what it holds ahead of it, which is the stream's
+    // latency now.
     pa_usec_t latency = 0;
     int negative = 0;
     if (pa_stream_get_latency(session.stream, &latency, &negative) == 0 && !negative) {
-        const auto heard = Clock::now()
-                           + std::chrono::microseconds(std::min<pa_usec_t>(latency, MaxTailUs));
+        const auto heard = Clock::now() + std::chrono::microseconds(std::min(latency, MaxTailUs));
         while (Clock::now() < heard) {
-            if (abort || !streamUsable(session.stream))
+            if (abort)
                 return false;
-            pa_mainloop_prepare(session.loop, int(std::chrono::duration_cast<std::chrono::microseconds>(
-                                                      heard - Clock::now()).count()));
-            pa_mainloop_poll(session.loop);
-            pa_mainloop_dispatch(session.loop);
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(heard - Clock::now());
+            if (!session.step(int(std::min<std::int64_t>(left.count(), PollTimeoutUs))))
+                return false;
         }
     }
     return true;

@@ -4,10 +4,20 @@
 
 #include <sndfile.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace belvane {
+
+namespace {
+// libsndfile's own limit for a wave file; it keeps one frame's buffer small.
+constexpr int MaxChannels = 1024;
+} // namespace
 
 struct WaveReader::File
 {
@@ -30,10 +40,25 @@ bool WaveReader::open(const QString &path)
     close();
     if (path.isEmpty())
         return false;
-    SF_INFO info{};
     const QByteArray name = QFile::encodeName(path);
+    // Opening a named pipe for reading waits for a writer, and reading a device may
+    // never end: the descriptor is opened without waiting and kept only if it is a
+    // regular file.
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    SF_INFO info{};
     auto file = std::make_unique<File>();
-    file->handle = sf_open(name.constData(), SFM_READ, &info);
+    // libsndfile closes the descriptor from here on, also when it fails to open.
+    file->handle = sf_open_fd(fd, SFM_READ, &info, SF_TRUE);
     return file->handle && accept(std::move(file), info.format, info.channels, info.samplerate, info.frames);
 }
 
@@ -75,8 +100,15 @@ bool WaveReader::accept(std::unique_ptr<File> file, int format, int channels, in
     const int major = format & SF_FORMAT_TYPEMASK;
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX)
         return false;
-    if (channels < 1 || channels > 32 || sampleRate < 1 || sampleRate > 384000 || frames < 0)
+    if (channels < 1 || channels > MaxChannels || sampleRate < MinSampleRate
+        || sampleRate > MaxSampleRate || frames < 0)
         return false;
+    std::vector<int> positions(std::size_t(channels), SF_CHANNEL_MAP_INVALID);
+    if (sf_command(file->handle, SFC_GET_CHANNEL_MAP_INFO, positions.data(),
+                   int(positions.size() * sizeof(int)))
+        != SF_TRUE)
+        positions.clear();
+    m_positions = std::move(positions);
     m_file = std::move(file);
     m_sampleRate = sampleRate;
     m_channels = channels;
@@ -95,6 +127,7 @@ void WaveReader::close()
     m_sampleRate = 0;
     m_channels = 0;
     m_frames = 0;
+    m_positions.clear();
 }
 
 double WaveReader::seconds() const
@@ -110,14 +143,19 @@ std::int64_t WaveReader::read(std::int16_t *buffer, std::int64_t maxFrames)
     return got > 0 ? got : 0;
 }
 
+bool WaveReader::rewind()
+{
+    return m_file && sf_seek(m_file->handle, 0, SEEK_SET) == 0;
+}
+
 bool isPlayableWaveFile(const QString &path)
 {
     WaveReader reader;
     if (!reader.open(path) || reader.frames() == 0)
         return false;
     // A header can promise frames the data does not hold; one real frame settles it.
-    std::int16_t frame[32];
-    return reader.read(frame, 1) == 1;
+    std::vector<std::int16_t> frame(std::size_t(reader.channels()));
+    return reader.read(frame.data(), 1) == 1;
 }
 
 } // namespace belvane

@@ -92,15 +92,13 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
     setObjectName(QStringLiteral("frmDisplayAlarmMessage"));
     setWindowTitle(QStringLiteral("Alarm Message"));
     setWindowIcon(blinkPicture(1));
-    const Twips tw(font());
-    setFixedSize(tw.size(5025, 4035));
 
     Frame1 = new QGroupBox(QStringLiteral("Message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(tw.rect(0, 0, 4965, 2580));
+    TwipsLayout::place(Frame1, 0, 0, 4965, 2580);
     MessageLabel = new QLabel(Frame1);
     MessageLabel->setObjectName(QStringLiteral("MessageLabel"));
-    MessageLabel->setGeometry(tw.rect(240, 315, 4530, 2010));
+    TwipsLayout::place(MessageLabel, 240, 315, 4530, 2010);
     MessageLabel->setWordWrap(true);
     MessageLabel->setTextFormat(Qt::PlainText);
     MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -114,26 +112,33 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
 
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(tw.rect(0, 2640, 4950, 1065));
+    TwipsLayout::place(Frame2, 0, 2640, 4950, 1065);
     AcceptCommand = new QPushButton(QStringLiteral("Ok"), Frame2);
     AcceptCommand->setObjectName(QStringLiteral("AcceptCommand"));
-    AcceptCommand->setGeometry(tw.rect(420, 360, 1215, 375));
+    TwipsLayout::place(AcceptCommand, 420, 360, 1215, 375);
     AcceptCommand->setToolTip(QStringLiteral("Close This Window"));
     AcceptCommand->setAutoDefault(false);
     SleepCommand = new QPushButton(QStringLiteral("Sleep"), Frame2);
     SleepCommand->setObjectName(QStringLiteral("SleepCommand"));
-    SleepCommand->setGeometry(tw.rect(3150, 315, 1215, 375));
+    TwipsLayout::place(SleepCommand, 3150, 315, 1215, 375);
     SleepCommand->setToolTip(QStringLiteral("Close This Window"));
     SleepCommand->setAutoDefault(false);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setGeometry(tw.rect(0, 3705, 5025, 330));
+    TwipsLayout::place(StatusBar1, 0, 3705, 5025, 330);
     m_statusPanel = new QLabel(QStringLiteral("Alarm status"), StatusBar1);
     m_timePanel = new QLabel(QStringLiteral("Current time"), StatusBar1);
     StatusBar1->addWidget(m_statusPanel, 1);
     StatusBar1->addWidget(m_timePanel, 1);
+    TwipsLayout::setTexts(m_statusPanel, AlarmReminder::statusTexts());
+    // The widest time either format gives, in this locale's AM/PM words.
+    TwipsLayout::setTexts(m_timePanel,
+                          {formatTimeSetting(QTime(12, 59, 59), QString::fromLatin1(TwelveHourTimeFormat)),
+                           formatTimeSetting(QTime(0, 59, 59), QString::fromLatin1(TwelveHourTimeFormat)),
+                           formatTimeSetting(QTime(23, 59, 59), QString::fromLatin1(TwentyFourHourTimeFormat))});
+    TwipsLayout::apply(this, {5025, 4035});
 
     connect(Timer1, &QTimer::timeout, this, &frmDisplayAlarmMessage::Timer1Tick);
     connect(Timer2, &QTimer::timeout, this, &frmDisplayAlarmMessage::Timer2Tick);

@@ -16,6 +16,7 @@
 
 #include <quartzel/clock.h>
 #include <quartzel/controlerror.h>
+#include <quartzel/enums.h>
 #include <quartzel/propertybag.h>
 #include <quartzel/quartzel.h>
 
@@ -30,21 +31,18 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace belvane {
 
 namespace {
 
-// The main window keeps its design's pixels, 15 twips to the pixel.
-const Twips tw;
-int px(int twips) { return tw.px(twips); }
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return tw.rect(left, top, width, height);
-}
+int px(int twips) { return int(twips / TwipsPerPixel + 0.5); }
 
 constexpr auto ClockProgId = "QuartzelControl.Quartzel";
+// How long the notice of an import of the old settings file stays in the status bar.
+constexpr int ImportNoticeMs = 20000;
 // The property set stored with the window.
 constexpr auto StoredClockProperties = ":/belvane/frmMain.properties";
 
@@ -73,6 +71,7 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
     buildWindow();
     buildMenus();
     createClock();
+    layOutWindow();
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
@@ -104,32 +103,30 @@ void frmMain::buildWindow()
 {
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
-    // Everything above the status bar keeps its place; only the bar follows a resize.
-    central->setFixedSize(px(4710), px(1620));
 
     m_frame1 = new QGroupBox(QStringLiteral("Local Time/Date"), central);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
-    m_frame1->setGeometry(twipsRect(0, 0, 4695, 855));
+    TwipsLayout::place(m_frame1, 0, 0, 4695, 855);
 
     m_localDateLabel = new QLabel(m_frame1);
     m_localDateLabel->setObjectName(QStringLiteral("LocalDateLabel"));
     m_localDateLabel->setAlignment(Qt::AlignCenter);
-    m_localDateLabel->setGeometry(twipsRect(1920, 360, 2535, 255));
+    TwipsLayout::place(m_localDateLabel, 1920, 360, 2535, 255);
     m_localDateLabel->setToolTip(QStringLiteral("Current Date"));
 
     m_frame2 = new QGroupBox(central);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
-    m_frame2->setGeometry(twipsRect(0, 840, 4695, 735));
+    TwipsLayout::place(m_frame2, 0, 840, 4695, 735);
 
     m_helpMeCommand = new QPushButton(QStringLiteral("Help &Me"), m_frame2);
     m_helpMeCommand->setObjectName(QStringLiteral("HelpMeCommand"));
-    m_helpMeCommand->setGeometry(twipsRect(360, 240, 1215, 375));
+    TwipsLayout::place(m_helpMeCommand, 360, 240, 1215, 375);
     m_helpMeCommand->setToolTip(QStringLiteral("Help Me"));
     connect(m_helpMeCommand, &QPushButton::clicked, this, [] { helpMe(); });
 
     m_exitCommand = new QPushButton(QStringLiteral("E&xit"), m_frame2);
     m_exitCommand->setObjectName(QStringLiteral("ExitCommand"));
-    m_exitCommand->setGeometry(twipsRect(3120, 240, 1215, 375));
+    TwipsLayout::place(m_exitCommand, 3120, 240, 1215, 375);
     m_exitCommand->setToolTip(QStringLiteral("Exit Program"));
     connect(m_exitCommand, &QPushButton::clicked, this, &QWidget::close);
 
@@ -138,7 +135,6 @@ void frmMain::buildWindow()
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    bar->setFixedHeight(px(330));
     const char *const designTexts[3] = {"Alarm Enabled/Disabled", "Alarm Time",
                                         "Alarm Silent/Nonsilent"};
     const int stretch[3] = {4, 4, 4};
@@ -153,6 +149,44 @@ void frmMain::buildWindow()
         bar->addPermanentWidget(m_panels[i], stretch[i]);
     }
     setStatusBar(bar);
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+        for (QLabel *panel : m_panels)
+            panel->setVisible(message.isEmpty());
+    });
+}
+
+void frmMain::layOutWindow()
+{
+    // The date in every month and on every weekday, long and short: the label is as wide
+    // as the widest of them in this locale, so no date of the year is ever cut.
+    const QLocale locale = QLocale::system();
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 22; day <= 28; ++day) {
+            const QDate date(2026, month, day);
+            dates << locale.toString(date, QLocale::LongFormat);
+        }
+        dates << locale.toString(QDate(2026, month, 28), QLocale::ShortFormat);
+    }
+    TwipsLayout::setTexts(m_localDateLabel, dates);
+
+    // What the panels show after each tick.
+    TwipsLayout::setTexts(m_panels[0], {QStringLiteral("Alarm Enabled"), QStringLiteral("Alarm Disabled")});
+    QStringList times;
+    for (const qint32 format : {quartzel::ecTwelveLeadZero, quartzel::ecTwentyFourLeadZero})
+        for (const char *t : {"00:59:59", "12:59:59", "23:59:59"})
+            times << m_clock->FormatTime(QLatin1String(t), format);
+    TwipsLayout::setTexts(m_panels[1], times);
+    TwipsLayout::setTexts(m_panels[2], {QStringLiteral("Alarm Silent"), QStringLiteral("Alarm Nonsilent")});
+
+    QWidget *central = centralWidget();
+    QStatusBar *bar = statusBar();
+    const QSize barWants = TwipsLayout::wantedSize(bar);
+    const QSize atLeast(std::max(barWants.width(), menuBar()->sizeHint().width()), 0);
+    const Growth g = TwipsLayout::apply(central, {4710, 1620}, atLeast);
+    // Everything above the status bar keeps its place; only the bar follows a resize.
+    bar->setFixedHeight(std::max(int(330 * g.y / TwipsPerPixel + 0.5), barWants.height()));
+    m_clientSize = {central->width(), central->height() + bar->height()};
 }
 
 void frmMain::buildMenus()
@@ -173,7 +207,8 @@ void frmMain::buildMenus()
     };
 
     QMenu *file = menu("FileMenu", QStringLiteral("&File"));
-    item(file, "Open", QStringLiteral("&Read Settings"), [this] { m_settings.LoadSettings(); });
+    item(file, "Open", QStringLiteral("&Read Settings"),
+         [this] { tellLoadResult(m_settings.LoadSettings()); });
     item(file, "Save", QStringLiteral("&Save Settings"), [this] { m_settings.SaveSettings(); });
     separator(file, "Seperator1");
     QAction *exit = item(file, "Exit", QStringLiteral("E&xit"), [this] { close(); });
@@ -211,7 +246,7 @@ void frmMain::createClock()
     // A read that fails part-way keeps what was read before it; the start-up below
     // replaces colours, alarm and format anyway.
     handToClock([&] { m_clock->ReadProperties(bag); });
-    m_clock->move(px(240), px(360));
+    TwipsLayout::place(m_clock, 240, 360, 1470, 255);
 }
 
 void frmMain::load()
@@ -220,7 +255,7 @@ void frmMain::load()
         return;
     m_loaded = true;
 
-    m_settings.LoadSettings();
+    const SettingsLoadResult loaded = m_settings.LoadSettings();
 
     // The read-out takes on the colours of the frame around it.
     handToClock([&] { m_clock->setBackColor(quartzel::SystemButtonFace); });
@@ -249,9 +284,8 @@ void frmMain::load()
     showSettingsTexts();
 
     // Centred on the screen that will show it.
-    setFixedWidth(designClientSize().width());
-    resize(designClientSize().width(),
-           menuBar()->sizeHint().height() + designClientSize().height());
+    setFixedWidth(m_clientSize.width());
+    resize(m_clientSize.width(), menuBar()->sizeHint().height() + m_clientSize.height());
     setMinimumWidth(0);
     setMaximumWidth(QWIDGETSIZE_MAX);
     if (const QScreen *screen = this->screen()) {
@@ -263,6 +297,7 @@ void frmMain::load()
 
     m_tray.AddTrayIcon(windowIcon());
     showTrayTip();
+    tellLoadResult(loaded);
     // From now on the clock, the texts and the tray follow every change of the settings.
     connect(&m_settings, &ProgramSettings::settingsChanged, this, &frmMain::settingsChanged);
 
@@ -327,6 +362,14 @@ void frmMain::showTrayTip()
         return;
     const bool on = m_settings.Settings().AlarmEnabled == quartzel::FlagTrue;
     m_tray.SetTrayTip(QLatin1String(on ? TipAlarmOn : TipAlarmOff));
+}
+
+void frmMain::tellLoadResult(const SettingsLoadResult &result)
+{
+    // Said once, in the status bar's message area; the panels step aside while it shows.
+    const QString text = importStatusText(result);
+    if (!text.isEmpty())
+        statusBar()->showMessage(text, ImportNoticeMs);
 }
 
 void frmMain::ClockTimerTick()

@@ -19,6 +19,7 @@ class Quartzel;
 namespace belvane {
 
 class AlarmModule;
+struct SettingsLoadResult;
 class ProgramSettings;
 class SoundPlayer;
 class TrayIcon;
@@ -95,7 +96,9 @@ private:
     void buildWindow();
     void buildMenus();
     void createClock();
+    void layOutWindow();
     void settingsChanged();
+    void tellLoadResult(const SettingsLoadResult &result);
     void showSettingsTexts();
     void showTrayTip();
     void showAlarmTime();
@@ -121,6 +124,7 @@ private:
     frmDisplayAlarmMessage *m_alarmWindow = nullptr;
     QPointer<frmSettings> m_settingsDialog;
     QPointer<frmAbout> m_aboutBox;
+    QSize m_clientSize;
     // The page the settings dialog showed last; kept for the run.
     int m_settingsTab = 0;
     // False while the stored alarm time is one the clock rejects.

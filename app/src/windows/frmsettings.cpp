@@ -4,21 +4,30 @@
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "settings/alarmsettings.h"
+#include "windows/alarmtimeedit.h"
+#include "common/messageboxes.h"
+#include "sound/soundserver.h"
+#include "sound/wavefile.h"
+#include "session/autostart.h"
 #include "settings/pendingsettings.h"
 #include "windows/soundfilechooser.h"
 #include "windows/twips.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 namespace belvane {
 
@@ -104,7 +113,14 @@ frmSettings::~frmSettings() = default;
 
 void frmSettings::buildWindow()
 {
-    TabStrip1 = place(new QTabWidget(this), 0, 0, 5205, 3840, "TabStrip1",
+    // The pages scroll inside the dialog when a small or highly scaled screen has not
+    // the room for them; Ok and Cancel stay below them in view.
+    m_pageArea = new QScrollArea(this);
+    m_pageArea->setObjectName(QStringLiteral("PageArea"));
+    m_pageArea->setFrameShape(QFrame::NoFrame);
+    auto *pages = new QWidget;
+    m_pageArea->setWidget(pages);
+    TabStrip1 = place(new QTabWidget(pages), 0, 0, 5205, 3840, "TabStrip1",
                       "Alarm & Program Settings");
     for (int i = 0; i < 5; ++i) {
         auto *page = new QWidget;
@@ -124,7 +140,7 @@ void frmSettings::buildWindow()
 
     // Page 1: the alarm time and days.
     QWidget *p = FrameTab[0];
-    DTPicker1 = place(new QTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
+    DTPicker1 = place(new AlarmTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
     AlarmCheck = check(p, "Alarm &Enabled", 1890, 420, 1455, 255, "AlarmCheck",
                        "Alarm is enabled or disabled");
     SilentCheck = check(p, "Alarm S&ilent", 3480, 420, 1455, 255, "SilentCheck",
@@ -178,6 +194,9 @@ void frmSettings::buildWindow()
                         "DateOption1", "Short date display");
     DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), 120, 600, 1335, 255,
                         "DateOption2", "Long date display");
+    AutostartCheck = check(p, "Start Belvane at &login", 210, 2460, 4530, 255, "AutostartCheck",
+                           "Start Belvane when you log in");
+    AutostartCheck->setChecked(autostartEnabled());
 
     // Page 5: the chimes.
     p = FrameTab[4];
@@ -185,13 +204,35 @@ void frmSettings::buildWindow()
     lblHourSound = pathLabel(Frame6, 120, 240, 4455, 495, "lblHourSound");
     cmdHourPlay = button(p, "Play", 240, 1200, "cmdHourPlay", "Listen to sound");
     cmdHourBrowse = button(p, "Browse", 3480, 1200, "cmdHourBrowse", "Browse for wave file");
+    cmdHourRemove = button(p, "Remove", 1860, 1200, "cmdHourRemove", "Play no sound at the full hour");
     Frame7 = place(new QGroupBox(QStringLiteral("Half Hour Sound"), p), 120, 1680, 4695, 855, "Frame7");
     lblHalfHourSound = pathLabel(Frame7, 120, 240, 4455, 495, "lblHalfHourSound");
     cmdHalfPlay = button(p, "Play", 240, 2640, "cmdHalfPlay", "Listen to sound");
     cmdHalfBrowse = button(p, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
+    cmdHalfRemove = button(p, "Remove", 1860, 2640, "cmdHalfRemove", "Play no sound at the half hour");
 
     TwipsLayout::apply(this, {5235, 4860});
+    pages->setFixedSize(width(), Frame5->y());
+    m_pageArea->setGeometry(0, 0, width(), Frame5->y());
+    fitOnScreen();
     centreDialog(this);
+}
+
+void frmSettings::fitOnScreen()
+{
+    const QSize room = availableClientSize(this);
+    const QSize full = size();
+    const QSize fitted = full.boundedTo(room);
+    if (fitted == full)
+        return;
+    setFixedSize(fitted);
+    const int pagesHeight = fitted.height() - Frame5->height();
+    m_pageArea->setGeometry(0, 0, fitted.width(), pagesHeight);
+    Frame5->setGeometry(0, pagesHeight, fitted.width(), Frame5->height());
+    // Cancel keeps its distance from the right edge that Ok keeps from the left.
+    const int right = fitted.width() - AcceptCommand->x() - RejectCommand->width();
+    if (RejectCommand->x() > right)
+        RejectCommand->move(std::max(right, AcceptCommand->geometry().right() + 8), RejectCommand->y());
 }
 
 void frmSettings::openOnSettings()
@@ -264,18 +305,30 @@ void frmSettings::connectHandlers()
     connect(DateOption1, &QRadioButton::clicked, this, [this] { dateOptionClicked(true); });
     connect(DateOption2, &QRadioButton::clicked, this, [this] { dateOptionClicked(false); });
 
-    connect(BrowseCommand, &QPushButton::clicked, this,
-            [this] { browseFor(m_pending.AlarmSound, AlarmSoundNameLabel); });
-    connect(cmdHourBrowse, &QPushButton::clicked, this,
-            [this] { browseFor(m_pending.HourSound, lblHourSound); });
-    connect(cmdHalfBrowse, &QPushButton::clicked, this,
-            [this] { browseFor(m_pending.HalfHourSound, lblHalfHourSound); });
+    connect(BrowseCommand, &QPushButton::clicked, this, [this] {
+        browseFor(m_pending.AlarmSound, AlarmSoundNameLabel, SoundRole::Alarm);
+    });
+    connect(cmdHourBrowse, &QPushButton::clicked, this, [this] {
+        browseFor(m_pending.HourSound, lblHourSound, SoundRole::Hour);
+    });
+    connect(cmdHalfBrowse, &QPushButton::clicked, this, [this] {
+        browseFor(m_pending.HalfHourSound, lblHalfHourSound, SoundRole::HalfHour);
+    });
+    connect(cmdHourRemove, &QPushButton::clicked, this, [this] {
+        m_pending.HourSound.clear();
+        lblHourSound->clear();
+    });
+    connect(cmdHalfRemove, &QPushButton::clicked, this, [this] {
+        m_pending.HalfHourSound.clear();
+        lblHalfHourSound->clear();
+    });
 
-    // Played once; refused while another sound of the program plays.
-    const auto play = [this](const QString &path) { m_player.play(path, 1); };
-    connect(PlayCommand, &QPushButton::clicked, this, [this, play] { play(m_pending.AlarmSound); });
-    connect(cmdHourPlay, &QPushButton::clicked, this, [this, play] { play(m_pending.HourSound); });
-    connect(cmdHalfPlay, &QPushButton::clicked, this, [this, play] { play(m_pending.HalfHourSound); });
+    connect(PlayCommand, &QPushButton::clicked, this,
+            [this] { play(m_pending.AlarmSound, SoundRole::Alarm); });
+    connect(cmdHourPlay, &QPushButton::clicked, this,
+            [this] { play(m_pending.HourSound, SoundRole::Hour); });
+    connect(cmdHalfPlay, &QPushButton::clicked, this,
+            [this] { play(m_pending.HalfHourSound, SoundRole::HalfHour); });
 
     connect(AcceptCommand, &QPushButton::clicked, this, &QDialog::accept);
     connect(RejectCommand, &QPushButton::clicked, this, &QDialog::reject);
@@ -326,13 +379,52 @@ void frmSettings::dateOptionClicked(bool shortDate)
     m_pending.DateFormat = text(shortDate ? ShortDateFormat : LongDateFormat);
 }
 
-void frmSettings::browseFor(QString &path, QLabel *label)
+void frmSettings::browseFor(QString &path, QLabel *label, SoundRole role)
 {
     const std::optional<QString> chosen = soundFileChooser()->chooseFile(this, soundFileOpenRequest());
     if (!chosen || chosen->isEmpty())
         return;
     path = *chosen;
     label->setText(path);
+    if (!isPlayableWaveFile(path))
+        tellUnplayable(path, role);
+}
+
+void frmSettings::play(const QString &path, SoundRole role)
+{
+    // A removed chime has nothing to play and nothing to say.
+    if (path.isEmpty() && role != SoundRole::Alarm)
+        return;
+    if (!isPlayableWaveFile(path))
+        tellUnplayable(path, role);
+    else if (!canSoundBeHeard())
+        messageBoxes()->warning(QStringLiteral("No Sound"),
+                                QStringLiteral("No sound server can be reached, so no sound can be "
+                                               "heard now.\nThe alarm window still opens on time."));
+    // Played once; refused while another sound of the program plays.
+    m_player.play(path, 1);
+}
+
+void frmSettings::tellUnplayable(const QString &path, SoundRole role)
+{
+    const QString what = path.isEmpty() ? QStringLiteral("No sound file is chosen")
+                                         : QStringLiteral("\"%1\" cannot be played: it is missing, "
+                                                          "unreadable or not a wave file")
+                                               .arg(path);
+    switch (role) {
+    case SoundRole::Alarm:
+        messageBoxes()->warning(QStringLiteral("Alarm Sound"),
+                                what + QStringLiteral(".\nThe built-in bell rings instead when the alarm goes off."));
+        break;
+    case SoundRole::Hour:
+        messageBoxes()->warning(QStringLiteral("Hour Sound"),
+                                what + QStringLiteral(".\nNo chime will sound at the full hour."));
+        break;
+    case SoundRole::HalfHour:
+        messageBoxes()->warning(QStringLiteral("Half Hour Sound"),
+                                what + QStringLiteral(".\nNo chime will sound at the half hour."));
+        break;
+    }
 }
 
 void frmSettings::done(int result)
@@ -345,6 +437,8 @@ void frmSettings::done(int result)
             copyBackSettings(m_pending, DTPicker1->time(), settings, changed);
             m_settings.setSettingsChanged(changed);
             m_settings.setSettings(settings);
+            if (AutostartCheck->isChecked() != autostartEnabled())
+                setAutostartEnabled(AutostartCheck->isChecked(), QCoreApplication::applicationFilePath());
         }
     }
     QDialog::done(result);

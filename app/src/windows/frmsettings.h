@@ -12,6 +12,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QScrollBar;
 class QTabWidget;
 class QTimeEdit;
@@ -68,15 +69,19 @@ public:
     QGroupBox *Frame4 = nullptr;
     QRadioButton *DateOption1 = nullptr;
     QRadioButton *DateOption2 = nullptr;
+    // Starting at login; the autostart entry itself holds the choice (autostart.h).
+    QCheckBox *AutostartCheck = nullptr;
 
     QGroupBox *Frame6 = nullptr;
     QLabel *lblHourSound = nullptr;
     QPushButton *cmdHourPlay = nullptr;
     QPushButton *cmdHourBrowse = nullptr;
+    QPushButton *cmdHourRemove = nullptr;
     QGroupBox *Frame7 = nullptr;
     QLabel *lblHalfHourSound = nullptr;
     QPushButton *cmdHalfPlay = nullptr;
     QPushButton *cmdHalfBrowse = nullptr;
+    QPushButton *cmdHalfRemove = nullptr;
 
     // The page shown now (1 to 5).
     int currentTab() const { return m_currentTab; }
@@ -87,6 +92,7 @@ protected:
 
 private:
     void buildWindow();
+    void fitOnScreen();
     void connectHandlers();
     void openOnSettings();
     void showPendingSettings();
@@ -97,8 +103,14 @@ private:
     void repeatChanged(int value);
     void timeOptionClicked(bool twelveHour);
     void dateOptionClicked(bool shortDate);
-    void browseFor(QString &path, QLabel *label);
+    // Which sound a file is for, and so what happens when it cannot be played: the alarm
+    // rings the built-in bell instead, a chime stays silent.
+    enum class SoundRole { Alarm, Hour, HalfHour };
+    void browseFor(QString &path, QLabel *label, SoundRole role);
+    void play(const QString &path, SoundRole role);
+    void tellUnplayable(const QString &path, SoundRole role);
 
+    QScrollArea *m_pageArea = nullptr;
     ProgramSettings &m_settings;
     SoundPlayer &m_player;
     // The working copy, refilled at every opening.

@@ -10,6 +10,7 @@ class QtMessageBoxes final : public MessageBoxes
 public:
     void critical(const QString &title, const QString &text) override;
     bool question(const QString &title, const QString &text) override;
+    void warning(const QString &title, const QString &text) override;
 };
 
 } // namespace belvane

@@ -16,5 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A header may claim far more frames than there are bytes; the reads stop at the data.
     for (int chunk = 0; chunk < 4096 && reader.read(buffer.data(), 256) > 0; ++chunk) {
     }
+    // A repeated play reads the file again from its start.
+    if (reader.rewind())
+        reader.read(buffer.data(), 256);
     return 0;
 }

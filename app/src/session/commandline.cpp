@@ -1,0 +1,196 @@
+#include "commandline.h"
+
+#include "belvaneservice.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QVariant>
+
+#include <cstdio>
+
+namespace belvane {
+
+namespace {
+
+// A running program answers at once; one that hangs must not hang its caller for the
+// bus's default 25 seconds.
+constexpr int CallTimeoutMs = 5000;
+
+struct Option
+{
+    RemoteCommand command;
+    const char *name;
+    const char *description;
+};
+
+constexpr Option Options[] = {
+    {RemoteCommand::Show, "show", "Show the running Belvane's window."},
+    {RemoteCommand::Stop, "stop", "Stop the alarm that is going off, as its Ok button does."},
+    {RemoteCommand::Snooze, "snooze", "Snooze the alarm that is going off for 5 minutes, as its Sleep button does."},
+    {RemoteCommand::EnableAlarm, "enable-alarm", "Switch the alarm on."},
+    {RemoteCommand::DisableAlarm, "disable-alarm", "Switch the alarm off."},
+    {RemoteCommand::Status, "status", "Print whether the alarm is on and its time."},
+};
+
+const QString NotRunning = QStringLiteral("Belvane is not running");
+
+} // namespace
+
+bool isInstanceRunning(const QDBusConnection &bus)
+{
+    if (!bus.isConnected())
+        return false;
+    const auto reply = bus.interface()->isServiceRegistered(QLatin1String(ServiceName));
+    return reply.isValid() && reply.value();
+}
+
+namespace {
+
+QDBusMessage call(const QDBusConnection &bus, const char *method,
+                  const QVariantList &arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QLatin1String(ServiceName), QLatin1String(ServicePath), QLatin1String(ServiceInterface),
+        QLatin1String(method));
+    message.setArguments(arguments);
+    return bus.call(message, QDBus::Block, CallTimeoutMs);
+}
+
+bool firstBool(const QDBusMessage &reply)
+{
+    return !reply.arguments().isEmpty() && reply.arguments().constFirst().toBool();
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Belvane alarm clock. Without options it starts, or shows the Belvane that already "
+        "runs; the options talk to the running one and end.\n"
+        "Exit status: 0 done, 1 Belvane is not running, 2 wrong options, "
+        "3 no alarm is going off."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    for (const Option &o : Options)
+        parser.addOption(QCommandLineOption(QLatin1String(o.name), QString::fromUtf8(o.description)));
+
+    CommandLine result;
+    result.helpText = parser.helpText();
+    if (!parser.parse(arguments)) {
+        result.error = parser.errorText();
+        return result;
+    }
+    result.help = parser.isSet(help);
+    result.version = parser.isSet(version);
+    if (!parser.positionalArguments().isEmpty()) {
+        result.error = QStringLiteral("Unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
+        return result;
+    }
+    for (const Option &o : Options) {
+        if (!parser.isSet(QLatin1String(o.name)))
+            continue;
+        if (result.command != RemoteCommand::None) {
+            result.error = QStringLiteral("Give one command at a time");
+            return result;
+        }
+        result.command = o.command;
+    }
+    return result;
+}
+
+CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus)
+{
+    if (command == RemoteCommand::None)
+        return {};
+    if (!isInstanceRunning(bus))
+        return {ExitNotRunning, NotRunning};
+
+    QDBusMessage reply;
+    switch (command) {
+    case RemoteCommand::None:
+        break;
+    case RemoteCommand::Show:
+        reply = call(bus, "Show");
+        break;
+    case RemoteCommand::Stop:
+        reply = call(bus, "StopAlarm");
+        break;
+    case RemoteCommand::Snooze:
+        reply = call(bus, "Snooze");
+        break;
+    case RemoteCommand::EnableAlarm:
+    case RemoteCommand::DisableAlarm:
+        reply = call(bus, "SetAlarmEnabled", {command == RemoteCommand::EnableAlarm});
+        break;
+    case RemoteCommand::Status:
+        reply = call(bus, "AlarmEnabled");
+        break;
+    }
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return {ExitNotRunning, QStringLiteral("Belvane did not answer: %1").arg(reply.errorMessage())};
+
+    switch (command) {
+    case RemoteCommand::None:
+        break;
+    case RemoteCommand::Show:
+        return {ExitDone, QStringLiteral("Belvane shown")};
+    case RemoteCommand::Stop:
+        return firstBool(reply) ? CommandOutcome{ExitDone, QStringLiteral("Alarm stopped")}
+                                : CommandOutcome{ExitNoAlarm, QStringLiteral("No alarm is going off")};
+    case RemoteCommand::Snooze:
+        return firstBool(reply)
+                   ? CommandOutcome{ExitDone, QStringLiteral("Alarm put off for 5 minutes")}
+                   : CommandOutcome{ExitNoAlarm, QStringLiteral("No alarm is going off")};
+    case RemoteCommand::EnableAlarm:
+        return {ExitDone, QStringLiteral("Alarm Enabled")};
+    case RemoteCommand::DisableAlarm:
+        return {ExitDone, QStringLiteral("Alarm Disabled")};
+    case RemoteCommand::Status: {
+        const bool on = firstBool(reply);
+        const QDBusMessage time = call(bus, "AlarmTime");
+        if (time.type() != QDBusMessage::ReplyMessage || time.arguments().isEmpty())
+            return {ExitNotRunning, QStringLiteral("Belvane did not answer: %1").arg(time.errorMessage())};
+        return {ExitDone, QStringLiteral("%1, %2")
+                              .arg(on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"),
+                                   time.arguments().constFirst().toString())};
+    }
+    }
+    return {};
+}
+
+int runCommandLine(const QStringList &arguments)
+{
+    const CommandLine parsed = parseCommandLine(arguments);
+    const auto print = [](FILE *to, const QString &text) {
+        std::fputs(qPrintable(text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n')), to);
+    };
+    if (!parsed.error.isEmpty()) {
+        print(stderr, parsed.error);
+        print(stderr, parsed.helpText);
+        return ExitUsage;
+    }
+    if (parsed.help) {
+        print(stdout, parsed.helpText);
+        return ExitDone;
+    }
+    if (parsed.version) {
+        print(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
+                          + QCoreApplication::applicationVersion());
+        return ExitDone;
+    }
+    const CommandOutcome outcome = runRemoteCommand(parsed.command, QDBusConnection::sessionBus());
+    if (!outcome.message.isEmpty())
+        print(outcome.exitStatus == ExitDone ? stdout : stderr, outcome.message);
+    return outcome.exitStatus;
+}
+
+bool showRunningInstance(const QDBusConnection &bus)
+{
+    return isInstanceRunning(bus) && call(bus, "Show").type() == QDBusMessage::ReplyMessage;
+}
+
+} // namespace belvane

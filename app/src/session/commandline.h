@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+#include <QStringList>
+
+namespace belvane {
+
+// What the command line asks of the running program.
+enum class RemoteCommand { None, Show, Stop, Snooze, EnableAlarm, DisableAlarm, Status };
+
+// The program's exit statuses for a command given on its command line.
+enum ExitStatus : int {
+    ExitDone = 0,
+    ExitNotRunning = 1, // no Belvane runs in this session (or it did not answer)
+    ExitUsage = 2,      // an unknown option, or more than one command
+    ExitNoAlarm = 3,    // --stop or --snooze while no alarm is going off
+};
+
+struct CommandLine
+{
+    RemoteCommand command = RemoteCommand::None;
+    bool help = false;
+    bool version = false;
+    QString error;    // set for a usage error
+    QString helpText; // the option list, for --help and after a usage error
+};
+
+// Reads the program's arguments (the first is the program itself). Without options the
+// program starts, or shows the one that runs already.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+struct CommandOutcome
+{
+    int exitStatus = ExitDone;
+    // One line for the user: standard output when the status is ExitDone, standard error
+    // otherwise.
+    QString message;
+};
+
+// Sends the command to the Belvane that owns the service name on the bus.
+CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus);
+
+// The program started with arguments: the command sent to the running program, its
+// outcome printed (help, version and usage errors too). Returns the exit status. Needs a
+// QCoreApplication, not a display, so it works from a terminal without one.
+int runCommandLine(const QStringList &arguments);
+
+// Whether a Belvane owns the service name on the bus.
+bool isInstanceRunning(const QDBusConnection &bus);
+
+// A plain second start: asks the running program to show its window. False when none
+// runs (or it did not answer), so this start goes on as the one instance.
+bool showRunningInstance(const QDBusConnection &bus);
+
+} // namespace belvane

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Pictures of every window, as a user meets it, on a real X server with a window manager
+# and a tray host, in the C, en_US, de_DE and ja_JP locales, at scale 1, 1.5 and 2 and
+# with a large desktop font (14 points instead of 9, at scale 1). Each run checks that no
+# label, status panel, button, tab or time field is clipped and that every window fits the
+# screen; the pictures stay in the output folder to be looked at.
+#
+# usage: windowscreens_e2e.sh <belvane_windowscreens executable> <output folder>
+set -euo pipefail
+
+exe=$1
+out=$2
+mkdir -p "$out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/session.sh"
+
+start_private_folders
+export QT_QPA_PLATFORM=xcb TZ=UTC
+start_xvfb
+start_session_bus
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
+pids+=($!)
+wait_for 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' || fail "openbox did not start"
+
+faults=0
+for locale in C en_US de_DE ja_JP; do
+  case $locale in C) lc=C.UTF-8 ;; *) lc=$locale.UTF-8 ;; esac
+  for setup in scale1 scale1.5 scale2 largefont; do
+    dir=$out/$locale-$setup
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    # A fresh settings store for every run: the defaults, as on a first start.
+    rm -rf "$tmp/config"
+    mkdir "$tmp/config"
+    case $setup in
+      scale*) env=(QT_SCALE_FACTOR=${setup#scale}); args=() ;;
+      largefont) env=(QT_SCALE_FACTOR=1); args=(--font-points 14) ;;
+    esac
+    echo "== $locale $setup"
+    if ! env LC_ALL=$lc LANG=$lc LANGUAGE= "${env[@]}" timeout 120 "$exe" "$dir" "${args[@]}" >"$dir/log.txt" 2>"$dir/stderr.txt"; then
+      faults=$((faults + 1))
+    fi
+    grep -E '^(locale|FAULT|PASS|FAIL)' "$dir/log.txt" || { cat "$dir/stderr.txt" >&2; echo "no result" >&2; }
+  done
+done
+[ "$faults" -eq 0 ] || fail "$faults of 16 runs found clipped text or windows off the screen (pictures in $out)"
+echo PASS

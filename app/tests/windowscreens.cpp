@@ -1,0 +1,210 @@
+// Opens every window of the program as a user meets it - the main window after start-up,
+// the alarm window, the five pages of the settings dialog, both about boxes and the exit
+// question - takes a picture of each from the screen (window-manager frame included), and
+// checks that every label, status panel, button, tab and time field shows its whole text
+// and that every window lies inside the screen's available area.
+//
+//   belvane_windowscreens <output folder> [--font-points <size>]
+//
+// Run it on a real X server with a window manager, under the locale and scale to be
+// checked (LC_ALL, QT_SCALE_FACTOR). --font-points sets the application font's size as a
+// desktop's font setting would. Prints one line per fault; the exit
+// code is 1 when there was any.
+#include "settings/alarmsettings.h"
+#include "windows/frmabout.h"
+#include "windows/frmdisplayalarmmessage.h"
+#include "windows/frmmain.h"
+#include "windows/frmsettings.h"
+#include "settings/programsettings.h"
+#include "sound/soundplayer.h"
+#include "tray/trayicon.h"
+#include "windows/qtmessageboxes.h"
+#include "textfit.h"
+
+#include <quartzel/clock.h>
+#include <quartzel/frmabout.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+
+using namespace belvane;
+
+namespace {
+
+QTextStream &log()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+int g_faults = 0;
+QDir g_out;
+
+// Waits until the window manager has framed and shown the window and the first paints
+// are done.
+void settle(QWidget *w)
+{
+    if (w->windowHandle())
+        (void)QTest::qWaitForWindowExposed(w->windowHandle(), 3000);
+    for (int i = 0; i < 6; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(50);
+    }
+}
+
+void capture(QWidget *w, const QString &name)
+{
+    settle(w);
+    QScreen *screen = w->screen();
+    const QRect frame = w->frameGeometry();
+    QPixmap shot;
+    for (int attempt = 0; attempt < 20 && shot.isNull(); ++attempt) {
+        if (attempt > 0)
+            QTest::qWait(100);
+        shot = screen->grabWindow(0, frame.x() - screen->geometry().x(),
+                                  frame.y() - screen->geometry().y(), frame.width(), frame.height());
+    }
+    const QString file = g_out.absoluteFilePath(name + QStringLiteral(".png"));
+    if (!shot.save(file)) {
+        log() << "FAULT " << name << ": picture not saved to " << file << "\n";
+        ++g_faults;
+    }
+    for (const QString &fault : testing::clippedTexts(w)) {
+        log() << "FAULT " << name << ": clipped " << fault << "\n";
+        ++g_faults;
+    }
+    // The window manager draws the caption in the title bar, beside its buttons (openbox:
+    // icon, iconify, maximise, close, each about as wide as the bar is high, and margins:
+    // measured, six bar heights in all).
+    const int titleBar = frame.height() - w->geometry().height();
+    if (titleBar > 0) {
+        QFont bold = w->font();
+        bold.setBold(true);
+        const int need = QFontMetrics(bold).horizontalAdvance(w->windowTitle()) + 6 * titleBar;
+        if (need > frame.width()) {
+            log() << "FAULT " << name << ": title '" << w->windowTitle() << "' needs about "
+                  << need << " px, the frame is " << frame.width() << "\n";
+            ++g_faults;
+        }
+    }
+    const QRect available = screen->availableGeometry();
+    if (!available.contains(frame)) {
+        log() << "FAULT " << name << ": window " << frame.width() << "x" << frame.height() << "+"
+              << frame.x() << "+" << frame.y() << " leaves the available screen "
+              << available.width() << "x" << available.height() << "+" << available.x() << "+"
+              << available.y() << "\n";
+        ++g_faults;
+    }
+    log() << name << ": " << w->width() << "x" << w->height() << " -> " << file << "\n";
+    log().flush();
+}
+
+// Runs a modal window's own loop and takes its picture from inside it.
+template<typename Show, typename Find>
+void captureModal(const QString &name, Show &&show, Find &&find)
+{
+    QTimer::singleShot(0, [&] {
+        QWidget *w = nullptr;
+        // The window is found once it is shown and its native window exposed.
+        const bool shown = QTest::qWaitFor([&] {
+            w = find();
+            return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+        }, 5000);
+        if (!shown) {
+            log() << "FAULT " << name << ": window did not open\n";
+            ++g_faults;
+            if (w)
+                w->close();
+            return;
+        }
+        capture(w, name);
+        w->close();
+    });
+    show();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2 && !(argc == 4 && qstrcmp(argv[2], "--font-points") == 0)) {
+        QTextStream(stderr) << "usage: belvane_windowscreens <output folder> [--font-points <size>]\n";
+        return 2;
+    }
+    if (argc == 4) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(QString::fromLatin1(argv[3]).toDouble());
+        QApplication::setFont(font);
+    }
+    g_out = QDir(QString::fromLocal8Bit(argv[1]));
+    g_out.mkpath(QStringLiteral("."));
+    log() << "locale " << QLocale::system().name() << ", scale " << app.devicePixelRatio()
+          << ", style " << app.style()->name() << ", font " << app.font().toString() << " ("
+          << QFontMetrics(app.font()).height() << " px a line)\n";
+
+    // A Wednesday in September: among the longest long dates of the year in most languages.
+    quartzel::ManualClock clock(QDateTime(QDate(2026, 9, 30), QTime(8, 0, 0)));
+    quartzel::ScopedClockSource clockSource(&clock);
+    QtMessageBoxes boxes;
+    setMessageBoxes(&boxes);
+
+    ProgramSettings settings;
+    TrayIcon tray;
+    SoundPlayer player;
+    frmMain main(settings, tray, player);
+    main.load();
+    capture(&main, QStringLiteral("mainwindow"));
+
+    AlarmSettings withChime = settings.Settings();
+    withChime.HourSound = QStringLiteral("/usr/share/sounds/belvane/hour-chime.wav");
+    settings.setSettings(withChime);
+    captureModal(
+        QStringLiteral("alarmwindow"),
+        [&] {
+            main.alarmWindow()->showAlarm(QDateTime());
+            QTest::qWaitFor([&] { return !main.alarmWindow()->isVisible(); }, 10000);
+        },
+        [&]() -> QWidget * { return main.alarmWindow(); });
+
+    for (int page = 0; page < 5; ++page) {
+        frmSettings dialog(settings, player, 0, &main);
+        dialog.TabStrip1->setCurrentIndex(page);
+        captureModal(QStringLiteral("settings-page%1").arg(page + 1), [&] { dialog.exec(); },
+                     [&]() -> QWidget * { return &dialog; });
+    }
+
+    {
+        frmAbout about(&main);
+        captureModal(QStringLiteral("about"), [&] { about.exec(); },
+                     [&]() -> QWidget * { return &about; });
+    }
+    {
+        quartzel::frmAbout about(&main);
+        captureModal(QStringLiteral("about-quartzel"), [&] { about.exec(); },
+                     [&]() -> QWidget * { return &about; });
+    }
+
+    captureModal(
+        QStringLiteral("exit-question"),
+        [&] { boxes.question(QStringLiteral("Settings Changed"), QStringLiteral("Save Alarm Settings ?")); },
+        []() -> QWidget * {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox *>(w) && w->isVisible())
+                    return w;
+            return nullptr;
+        });
+
+    setMessageBoxes(nullptr);
+    main.hide();
+    log() << (g_faults ? "FAIL " : "PASS ") << g_faults << " faults\n";
+    return g_faults ? 1 : 0;
+}
