@@ -2,6 +2,7 @@
 
 #include "programfolder.h"
 #include "twips.h"
+#include "x11windowhints.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -30,6 +31,7 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Belvane"));
+    keepFromMinimising(this);
 
     Title = centredLabel(this, 120, 120, 3855, 255, "Title");
     Version = centredLabel(this, 120, 600, 3855, 255, "Version");
@@ -80,6 +82,14 @@ void showAboutBox(QWidget *mainWindow)
 {
     frmAbout box(mainWindow);
     box.exec();
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    // Stays where it opened, out of the taskbar, neither resized nor minimised.
+    setSkipTaskbar(this);
+    setFixedPlaceHints(this, FixedWindowKind::Dialog);
+    QDialog::showEvent(event);
 }
 
 } // namespace belvane

@@ -10,6 +10,7 @@
 #include "settingsdialogstate.h"
 #include "soundfilechooser.h"
 #include "twips.h"
+#include "x11windowhints.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -97,6 +98,7 @@ frmSettings::frmSettings(QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Alarm Settings"));
+    keepFromMinimising(this);
     buildWindow();
     openOnSettings();
     connectHandlers();
@@ -447,6 +449,14 @@ bool showSettingsDialog(QWidget *mainWindow)
 {
     frmSettings dialog(mainWindow);
     return dialog.exec() == QDialog::Accepted;
+}
+
+void frmSettings::showEvent(QShowEvent *event)
+{
+    // Stays where it opened, out of the taskbar, neither resized nor minimised.
+    setSkipTaskbar(this);
+    setFixedPlaceHints(this, FixedWindowKind::Dialog);
+    QDialog::showEvent(event);
 }
 
 } // namespace belvane
