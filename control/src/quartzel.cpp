@@ -826,6 +826,8 @@ void Quartzel::writeFlash(bool v) { byName([&] { setFlash(toFlag(v)); }); }
 void Quartzel::writeForeColor(quint32 v) { byName([&] { setForeColor(v); }); }
 void Quartzel::writeMouseIcon(const QPixmap &v) { byName([&] { setMouseIcon(v); }); }
 void Quartzel::writeMousePointer(int v) { byName([&] { setMousePointer(v); }); }
+ecStyleConstants Quartzel::styleEnum() const { return static_cast<ecStyleConstants>(d->style); }
+ecTimeFormatConstants Quartzel::timeFormatEnum() const { return static_cast<ecTimeFormatConstants>(d->timeFormat); }
 void Quartzel::writeStyle(int v) { byName([&] { setStyle(v); }); }
 void Quartzel::writeTimeFormat(int v) { byName([&] { setTimeFormat(v); }); }
 
