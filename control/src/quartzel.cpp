@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -637,6 +638,21 @@ void Quartzel::Paint()
 
 namespace {
 
+// Whether typing more characters can turn the text into a time: it is the start of one.
+bool couldBecomeTimeText(const QString &text)
+{
+    static const std::array<QLatin1StringView, 10> Completions{
+        QLatin1StringView("0"), QLatin1StringView("00"), QLatin1StringView(":00"), QLatin1StringView("0:00"),
+        QLatin1StringView(":00:00"), QLatin1StringView("0:00:00"), QLatin1StringView("M"), QLatin1StringView("AM"),
+        QLatin1StringView(" AM"), QLatin1StringView("0 AM")};
+    return std::any_of(Completions.begin(), Completions.end(),
+                       [&](QLatin1StringView rest) { return TimeModule::IsValidTimeText(text + rest); });
+}
+
+} // namespace
+
+namespace {
+
 QVariant color32(OleColor c) { return QVariant::fromValue(static_cast<qint32>(c)); }
 OleColor toColor(const QVariant &v) { return static_cast<OleColor>(v.value<qint32>()); }
 QVariant flag16(Flag f) { return QVariant::fromValue(static_cast<qint16>(f)); }
@@ -816,7 +832,17 @@ bool Quartzel::flashBool() const { return isTrue(d->flash); }
 
 void Quartzel::writeAlarmColor(quint32 v) { byName([&] { setAlarmColor(v); }); }
 void Quartzel::writeAlarmEnabled(bool v) { byName([&] { setAlarmEnabled(toFlag(v)); }); }
-void Quartzel::writeAlarmTime(const QString &v) { byName([&] { setAlarmTime(v); }); }
+void Quartzel::writeAlarmTime(const QString &v)
+{
+    // A designer's property editor writes the text at every key, so "0", "07" and "07:"
+    // arrive before "07:30". While the user types there, a text that typing can still
+    // turn into a time is held back without a report; only a text that can never become
+    // one is reported, once, and the stored alarm time stays as it was.
+    if (!d->userMode() && d->services->TypingInProgress() && !v.isEmpty() && !TimeModule::IsValidTimeText(v)
+        && couldBecomeTimeText(v))
+        return;
+    byName([&] { setAlarmTime(v); });
+}
 void Quartzel::writeAMPMColor(quint32 v) { byName([&] { setAMPMColor(v); }); }
 void Quartzel::writeBackColor(quint32 v) { byName([&] { setBackColor(v); }); }
 void Quartzel::writeDigitalBackColor(quint32 v) { byName([&] { setDigitalBackColor(v); }); }
