@@ -12,6 +12,7 @@
 #include "pixelsurface.h"
 #include "segmentrenderer.h"
 #include "timemodule.h"
+#include "twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -36,12 +37,9 @@ namespace quartzel {
 namespace {
 
 constexpr int TickIntervalMs = 500;
-constexpr int TwipsPerPixel = 15;
 constexpr int HeightTwips = 250;
 constexpr int ShortWidthTwips = 1080;
 constexpr int LongWidthTwips = 1475;
-
-constexpr int twipsToPixels(int twips) noexcept { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
 QSize fixedSizeFor(qint32 style)
 {
@@ -111,30 +109,68 @@ short shiftMask(Qt::KeyboardModifiers mods)
     return mask;
 }
 
-// What assistive technology sees: a clock whose value is the time the read-out shows.
-class QuartzelAccessible final : public QAccessibleWidget
+// What assistive technology sees. AT-SPI has no clock role (Qt's Clock role arrives as
+// "unknown", which screen readers skip), so the control is a label whose name is the time
+// it shows, as a screen reader reads a clock in a status bar; a name the host gives the
+// control takes the name's place and the time stays in the text. The text interface
+// carries the shown time in either case; it is read-only and has no caret.
+class QuartzelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit QuartzelAccessible(Quartzel *w) : QAccessibleWidget(w, QAccessible::Clock) {}
+    explicit QuartzelAccessible(Quartzel *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
-        auto *q = static_cast<Quartzel *>(widget());
         switch (t) {
         case QAccessible::Name: {
-            const QString name = q->accessibleName();
-            return name.isEmpty() ? QStringLiteral("Clock") : name;
+            const QString name = clock()->accessibleName();
+            if (!name.isEmpty())
+                return name;
+            return shown().isEmpty() ? QStringLiteral("Clock") : shown();
         }
         case QAccessible::Value:
-            return q->displayedTimeText();
+            return shown();
         case QAccessible::Description: {
-            const QString d = q->accessibleDescription();
-            return d.isEmpty() ? QStringLiteral("Current time") : d;
+            const QString d = clock()->accessibleDescription();
+            return d.isEmpty() ? QStringLiteral("Clock") : d;
         }
         default:
             return QAccessibleWidget::text(t);
         }
     }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    Quartzel *clock() const { return static_cast<Quartzel *>(widget()); }
+    QString shown() const { return clock()->displayedTimeText(); }
 };
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
@@ -263,10 +299,15 @@ struct Quartzel::Impl final : TickEvents
         // Told once per change of the shown time, not for the unlit pass a repaint makes
         // before its tick.
         if (shownText != announcedText) {
-            announcedText = shownText;
+            const QString before = std::exchange(announcedText, shownText);
             if (QAccessible::isActive()) {
-                QAccessibleValueChangeEvent event(q, announcedText);
-                QAccessible::updateAccessibility(&event);
+                // The name is the time unless the host named the control.
+                if (q->accessibleName().isEmpty()) {
+                    QAccessibleEvent nameChanged(q, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&nameChanged);
+                }
+                QAccessibleTextUpdateEvent textChanged(q, 0, before, announcedText);
+                QAccessible::updateAccessibility(&textChanged);
             }
             Q_EMIT q->CurrentTimeChanged();
         }
