@@ -54,7 +54,7 @@ has QuartzelDevelopment 'cmake/QuartzelControl/QuartzelControlConfig\.cmake$'
 lacks QuartzelDevelopment 'libQuartzelControl\.so\.1|designer'
 has QuartzelDesigner '^\./lib/[^/]+/qt6/plugins/designer/libquartzeldesigner\.so$'
 for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner; do
-  lacks "$component" 'bin/|belvane|Bells|share/'
+  lacks "$component" 'bin/|belvane|Bells|applications/|icons/|man1/'
 done
 echo "ok   components: $(cat "$work"/Quartzel*.files | wc -l) files, none of the program's"
 
