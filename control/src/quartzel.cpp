@@ -46,6 +46,25 @@ QSize fixedSizeFor(qint32 style)
     return {twipsToPixels(style != 0 ? LongWidthTwips : ShortWidthTwips), twipsToPixels(HeightTwips)};
 }
 
+// The read-out's pixels are drawn as whole blocks of device pixels: at the whole multiple
+// nearest the device pixel ratio, never below 1, so that at 1.5 it is drawn twice as
+// large (as large as the text around it) and not left at its size at scale 1.
+int wholeFactorFor(qreal dpr)
+{
+    return std::max(1, static_cast<int>(std::floor(dpr + 0.5)));
+}
+
+// The widget's size in device-independent pixels that holds the read-out at that factor.
+QSize shownSizeFor(qint32 style, qreal dpr)
+{
+    const QSize pixels = fixedSizeFor(style);
+    const int factor = wholeFactorFor(dpr);
+    if (dpr <= 0 || factor == dpr)
+        return pixels;
+    return {static_cast<int>(std::ceil(pixels.width() * factor / dpr - 1e-9)),
+            static_cast<int>(std::ceil(pixels.height() * factor / dpr - 1e-9))};
+}
+
 const QString InvalidValueTitle = QStringLiteral("Quartzel Control");
 
 // The platform's pointer numbers and the Qt shapes that stand for them. 4 (an icon: a
@@ -324,7 +343,7 @@ struct Quartzel::Impl final : TickEvents
     {
         resizing = true;
         surface.resize(fixedSizeFor(style), rgb(backColor));
-        q->setFixedSize(fixedSizeFor(style));
+        q->setFixedSize(shownSizeFor(style, q->devicePixelRatioF()));
         resizing = false;
         tick.setSeparatorOn(FlagTrue);
         if (timerRunning())
@@ -400,7 +419,7 @@ Quartzel::Quartzel(QWidget *parent)
     setPalette(pal);
     QWidget::setEnabled(true);
     d->setTimer(false);
-    setFixedSize(fixedSizeFor(d->style));
+    setFixedSize(shownSizeFor(d->style, devicePixelRatioF()));
     d->surface.resize(fixedSizeFor(d->style), d->rgb(d->backColor));
     d->drawUnlitAll();
 }
@@ -728,7 +747,7 @@ void Quartzel::ReadProperties(PropertyBag &bag)
     d->style = bag.ReadProperty(QStringLiteral("Style"), QVariant::fromValue(d->style)).value<qint32>();
     // A Qt container does not resize a fixed-size widget after loading it, so the resize
     // call that follows loading a form is made here: the stored style takes its width.
-    if (size() != fixedSizeFor(d->style))
+    if (size() != shownSizeFor(d->style, devicePixelRatioF()))
         d->resizeSequence();
 }
 
@@ -758,22 +777,31 @@ QImage Quartzel::surface() const { return d->surface.image(); }
 std::optional<ControlError> Quartzel::lastError() const { return d->lastError; }
 void Quartzel::clearLastError() { d->lastError.reset(); }
 
-QSize Quartzel::sizeHint() const { return fixedSizeFor(d->style); }
-QSize Quartzel::minimumSizeHint() const { return fixedSizeFor(d->style); }
+QSize Quartzel::sizeHint() const { return shownSizeFor(d->style, devicePixelRatioF()); }
+QSize Quartzel::minimumSizeHint() const { return shownSizeFor(d->style, devicePixelRatioF()); }
 
 // --- widget events ---
 
 void Quartzel::paintEvent(QPaintEvent *)
 {
     // The surface persists between paints, so an expose only shows it again. At a device
-    // pixel ratio of 2 or more each control pixel becomes a whole block of device pixels
+    // pixel ratio of 1.5 or more each control pixel becomes a whole block of device pixels
     // (nearest neighbour, no smoothing), so the one-pixel lines stay crisp.
     QPainter painter(this);
     // The engine's device is the real target (the backing store, or an image a host
     // renders into), whose ratio can differ from the screen's.
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal dpr = (target ? target : painter.device())->devicePixelRatioF();
-    const int factor = std::max(1, static_cast<int>(std::floor(dpr)));
+    // The nearest whole multiple that the widget's device pixels hold (a host may render it
+    // into an image of another ratio than the screen's).
+    const QSize pixels = d->surface.size();
+    const int fitting = pixels.isEmpty() ? 1
+                                         : static_cast<int>(std::floor(std::min(width() * dpr / pixels.width(),
+                                                                                height() * dpr / pixels.height()) + 1e-9));
+    const int factor = std::max(1, std::min(wholeFactorFor(dpr), fitting));
+    // Moved to a screen of another ratio: take the size that holds the read-out there.
+    if (size() != shownSizeFor(d->style, devicePixelRatioF()))
+        QMetaObject::invokeMethod(this, [this] { d->resizeSequence(); }, Qt::QueuedConnection);
     QImage shown = factor == 1 ? d->surface.image()
                                : d->surface.image().scaled(d->surface.size() * factor, Qt::IgnoreAspectRatio,
                                                            Qt::FastTransformation);
