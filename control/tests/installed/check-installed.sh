@@ -71,21 +71,26 @@ case "$resolved" in
   *) fail "plugin resolves libQuartzelControl to '$resolved'" ;;
 esac
 
-# The real designer, started with the prefix's plugin folder and nothing else.
-designer=/usr/lib/qt6/bin/designer
-[ -x "$designer" ] || fail "no $designer (qt6-tools-dev-tools)"
-QT_DEBUG_PLUGINS=1 QT_PLUGIN_PATH=$plugins_dir "$designer" >"$work/designer.log" 2>&1 &
-pids+=($!)
-loaded=""
-for _ in $(seq 1 100); do
-  if grep -q "libquartzeldesigner.so\" loaded library" "$work/designer.log"; then loaded=yes; break; fi
-  kill -0 "${pids[-1]}" 2>/dev/null || break
-  sleep 0.1
-done
-kill "${pids[-1]}" 2>/dev/null || true
-[ -n "$loaded" ] || { grep -i quartzel "$work/designer.log" >&2 || true; fail "designer did not load the plugin"; }
-if grep -iE "quartzel.*(cannot|error)" "$work/designer.log"; then fail "designer reported a problem with the plugin"; fi
-echo "ok   designer loaded $(grep -o '"[^"]*libquartzeldesigner.so" loaded library' "$work/designer.log")"
+# The real designer, started with the prefix's plugin folder and nothing else. A plugin
+# built with the sanitizers needs their runtime, which only instrumented programs carry.
+if grep -q '^BELVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "skip designer: the plugin of a sanitizer build loads only into instrumented programs"
+else
+  designer=/usr/lib/qt6/bin/designer
+  [ -x "$designer" ] || fail "no $designer (designer-qt6)"
+  QT_DEBUG_PLUGINS=1 QT_PLUGIN_PATH=$plugins_dir "$designer" >"$work/designer.log" 2>&1 &
+  pids+=($!)
+  loaded=""
+  for _ in $(seq 1 100); do
+    if grep -q "libquartzeldesigner.so\" loaded library" "$work/designer.log"; then loaded=yes; break; fi
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "${pids[-1]}" 2>/dev/null || true
+  [ -n "$loaded" ] || { grep -i quartzel "$work/designer.log" >&2 || true; fail "designer did not load the plugin"; }
+  if grep -iE "quartzel.*(cannot|error)" "$work/designer.log"; then fail "designer reported a problem with the plugin"; fi
+  echo "ok   designer loaded $(grep -o '"[^"]*libquartzeldesigner.so" loaded library' "$work/designer.log")"
+fi
 
 # The README's example, as a reader copies it.
 awk '/^```cpp$/ {inside = 1; next} /^```$/ {if (inside) exit} inside' "$source_root/README.md" >"$work/readme_example.cpp"
