@@ -12,8 +12,9 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   libqt6svg6 qt6-l10n-tools libgl-dev libxkbcommon-dev
-  # the Designer plugin (Qt6Designer needs the OpenGL widgets module)
-  libqt6opengl6-dev
+  # the Designer plugin (Qt6Designer needs the OpenGL widgets module); the designer
+  # program, which the installed-library check lets load the plugin
+  libqt6opengl6-dev designer-qt6
   # sound
   libsndfile1-dev libpulse-dev
   # tests and benchmarks
@@ -25,8 +26,9 @@ PACKAGES=(
   fonts-ipafont-gothic
   # a window manager, so that the end-to-end tests can minimise a window
   openbox
-  # the accessibility bus and gdbus, through which the alarm's end-to-end test reads texts
-  at-spi2-core libglib2.0-bin python3
+  # the accessibility bus and gdbus, through which the alarm's end-to-end test reads texts;
+  # pyatspi, through which the control's test reads the clock as a screen reader does
+  at-spi2-core libglib2.0-bin python3 python3-pyatspi
   # a notification server and its tools, for the notification and missed-alarm tests
   dunst libnotify-bin
   # packaging: building the Debian packages and checking them as a distribution would

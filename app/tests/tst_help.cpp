@@ -5,6 +5,8 @@
 #include "common/programfolder.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
+#include "alarm/messageexpansion.h"
+#include "settings/alarmsettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +106,9 @@ private slots:
     void linksResolve_data();
     void linksResolve();
     void everyPageReachableFromContents();
-    void missingHelpFolderShowsNothing();
+    void missingHelpIsReported_data();
+    void missingHelpIsReported();
+    void placeholdersDocumented();
     void helpFromModalDialogTakesInput();
 
 private:
@@ -306,13 +310,52 @@ void tst_Help::everyPageReachableFromContents()
     QVERIFY(reached.contains(QString::fromLatin1(HelpIndexPage)));
 }
 
-void tst_Help::missingHelpFolderShowsNothing()
+void tst_Help::missingHelpIsReported_data()
 {
+    QTest::addColumn<QString>("folder"); // "missing", "empty" or "shipped"
+    QTest::addColumn<int>("topic");
+    QTest::addColumn<QString>("said");
+
+    QTest::newRow("no help folder") << "missing" << int(HelpMeTopic) << "the folder";
+    QTest::newRow("help folder without the page") << "empty" << int(HelpMeTopic) << "helpme.html cannot be found";
+    QTest::newRow("no such topic") << "shipped" << 99 << "no topic numbered 99";
+}
+
+void tst_Help::missingHelpIsReported()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, topic);
+    QFETCH(QString, said);
+
     QTemporaryDir empty;
-    helpDialog().HelpFile = empty.path();
-    helpMe();
+    const QString path = folder == QLatin1String("missing") ? empty.filePath(QStringLiteral("help"))
+                         : folder == QLatin1String("empty") ? empty.path()
+                                                             : HelpSource;
+    helpDialog().HelpFile = path;
+    helpDialog().HelpContext = topic;
+    helpDialog().HelpCommand = HelpCommandContext;
+    ShowHelp();
     QVERIFY(helpViewer()->isVisible());
-    QVERIFY(helpViewer()->browser()->toPlainText().trimmed().isEmpty());
+    const QString shown = helpViewer()->browser()->toPlainText();
+    QVERIFY2(shown.contains(said), qPrintable(shown));
+    if (folder == QLatin1String("missing"))
+        QVERIFY2(shown.contains(path), qPrintable(shown));
+}
+
+void tst_Help::placeholdersDocumented()
+{
+    // Every letter the message expansion answers is listed on the placeholder page.
+    const QString page = readPage(HelpSource + QStringLiteral("/placeholders.html"));
+    QVERIFY(!page.isEmpty());
+    const QDateTime at(QDate(2024, 3, 14), QTime(8, 0, 0));
+    for (char c = ' '; c <= '~'; ++c) {
+        const QString placeholder = QStringLiteral("%") + QLatin1Char(c);
+        if (c == '%' || expandMessage(placeholder, at, QStringLiteral("Ann"), defaultAlarmSettings()) != placeholder)
+            QVERIFY2(page.contains(QStringLiteral("<td>") + placeholder) || page.contains(QStringLiteral(" or ") + placeholder),
+                     qPrintable(placeholder));
+    }
+    // The times are those at which the alarm went off.
+    QVERIFY(page.contains(QStringLiteral("the moment the alarm went off")));
 }
 
 void tst_Help::helpFromModalDialogTakesInput()

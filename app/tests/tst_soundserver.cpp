@@ -6,6 +6,7 @@
 #include "sound/pulseaudiooutput.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
+#include "sound/soundserver.h"
 
 #include <QSignalSpy>
 
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -338,6 +340,38 @@ private slots:
         // Four plays of a 1.5 s tone would take 6 s; failing takes next to nothing.
         QVERIFY2(ms < qint64(ToneSeconds * 1000), qPrintable(QString::number(ms)));
         QVERIFY(!player.isPlaying());
+    }
+
+    // Whether a server answers, asked directly and through the watch the main window uses.
+    void reachability_data()
+    {
+        QTest::addColumn<QByteArray>("server"); // empty: the test's own running server
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("the running server") << QByteArray() << true;
+        QTest::newRow("socket that does not exist") << QByteArray("unix:/nonexistent/pulse/native") << false;
+        QTest::newRow("server that refuses (closed TCP port)") << QByteArray("tcp:127.0.0.1:1") << false;
+    }
+
+    void reachability()
+    {
+        QFETCH(QByteArray, server);
+        QFETCH(bool, reachable);
+        ScopedEnv env("PULSE_SERVER",
+                      server.isEmpty() ? m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit() : server);
+        QCOMPARE(isSoundServerReachable(), reachable);
+
+        SoundServerWatch watch;
+        QSignalSpy changed(&watch, &SoundServerWatch::reachableChanged);
+        watch.start(100000);
+        if (reachable) {
+            // Starts reachable: nothing to tell.
+            QTest::qWait(300);
+            QCOMPARE(changed.size(), 0);
+        } else {
+            QVERIFY(changed.wait(5000));
+            QCOMPARE(changed.first().first().toBool(), false);
+        }
+        QCOMPARE(watch.isReachable(), reachable);
     }
 
 private:

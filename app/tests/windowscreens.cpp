@@ -23,17 +23,22 @@
 
 #include <quartzel/clock.h>
 #include <quartzel/frmabout.h>
+#include <quartzel/quartzel.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextStream>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace belvane;
 
@@ -131,6 +136,43 @@ void captureModal(const QString &name, Show &&show, Find &&find)
     show();
 }
 
+// The read-out on the screen: at the whole multiple of its pixels nearest the scale (never
+// below 1), and crisp - every device pixel one of the read-out's own colours, none blended.
+void checkReadOut(quartzel::Quartzel *clock)
+{
+    QTest::qWait(600); // a tick, so that the digits are drawn
+    const QImage surface = clock->surface();
+    QScreen *screen = clock->screen();
+    // Relative to its own window, whose origin lies on a whole device pixel at any scale.
+    const QPoint at = clock->mapTo(clock->window(), QPoint());
+    const QImage shot = screen->grabWindow(clock->window()->winId(), at.x(), at.y(), clock->width(), clock->height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    shot.save(g_out.absoluteFilePath(QStringLiteral("readout.png")));
+    const qreal dpr = clock->devicePixelRatioF();
+    const int factor = std::max(1, int(std::floor(dpr + 0.5)));
+    if (shot.width() < surface.width() * factor || shot.height() < surface.height() * factor) {
+        log() << "FAULT read-out: " << shot.width() << "x" << shot.height() << " device pixels at scale " << dpr
+              << ", expected at least " << surface.width() * factor << "x" << surface.height() * factor << "\n";
+        ++g_faults;
+    }
+    QSet<QRgb> colours;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            colours.insert(surface.pixel(x, y) | 0xff000000u);
+    int blended = 0;
+    for (int y = 0; y < surface.height() * factor && y < shot.height(); ++y)
+        for (int x = 0; x < surface.width() * factor && x < shot.width(); ++x)
+            if (!colours.contains(shot.pixel(x, y) | 0xff000000u))
+                ++blended;
+    if (blended > 0) {
+        log() << "FAULT read-out: " << blended << " device pixels of colours the read-out does not have (blurred)\n";
+        ++g_faults;
+    }
+    log() << "read-out: " << surface.width() << "x" << surface.height() << " pixels drawn " << factor
+          << " to 1 at scale " << dpr << "\n";
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -163,6 +205,7 @@ int main(int argc, char *argv[])
     frmMain main(settings, tray, player);
     main.load();
     capture(&main, QStringLiteral("mainwindow"));
+    checkReadOut(main.clock());
 
     AlarmSettings withChime = settings.Settings();
     withChime.HourSound = QStringLiteral("/usr/share/sounds/belvane/hour-chime.wav");
@@ -171,7 +214,10 @@ int main(int argc, char *argv[])
         QStringLiteral("alarmwindow"),
         [&] {
             main.alarmWindow()->showAlarm(QDateTime());
-            QTest::qWaitFor([&] { return !main.alarmWindow()->isVisible(); }, 10000);
+            if (!QTest::qWaitFor([&] { return !main.alarmWindow()->isVisible(); }, 10000)) {
+                log() << "FAULT alarmwindow: still open\n";
+                ++g_faults;
+            }
         },
         [&]() -> QWidget * { return main.alarmWindow(); });
 

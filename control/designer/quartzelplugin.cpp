@@ -9,8 +9,10 @@
 
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QExtensionManager>
 
+#include <QApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QPointer>
@@ -47,6 +49,16 @@ public:
             form->setDirty(true);
     }
 
+    // The keyboard is in Designer's property editor.
+    bool TypingInProgress() const override
+    {
+        QDesignerFormWindowInterface *form =
+            m_control ? QDesignerFormWindowInterface::findFormWindow(m_control.data()) : nullptr;
+        QWidget *editor = form && form->core() ? form->core()->propertyEditor() : nullptr;
+        const QWidget *focus = QApplication::focusWidget();
+        return editor && focus && editor->isAncestorOf(focus);
+    }
+
 private:
     QPointer<QWidget> m_control;
 };
@@ -78,12 +90,15 @@ QString QuartzelPlugin::domXml() const
         tips += QStringLiteral("   <tooltip name=\"%1\">%2</tooltip>\n")
                     .arg(fromView(m.name), fromView(m.help).toHtmlEscaped());
     }
-    // The alarm time is data, not text to translate: uic then sets it in setupUi in the
-    // order of the form, before AlarmEnabled, instead of afterwards in retranslateUi
-    // (where the empty alarm time would already have forced AlarmEnabled off).
+    // The alarm time is data, not text to translate: uic then sets it in setupUi instead
+    // of retranslateUi, and lupdate leaves it alone. The specification tells the property
+    // editor; the empty alarm time on a newly placed control carries the attribute for
+    // every other writer (the General page) as well.
     tips += QStringLiteral("   <stringpropertyspeci" "fication name=\"AlarmTime\" notr=\"true\" type=\"singleline\"/>\n");
     return QStringLiteral("<ui language=\"c++\">\n"
-                          " <widget class=\"quartzel::Quartzel\" name=\"Quartzel1\"/>\n"
+                          " <widget class=\"quartzel::Quartzel\" name=\"Quartzel1\">\n"
+                          "  <property name=\"AlarmTime\"><string notr=\"true\"></string></property>\n"
+                          " </widget>\n"
                           " <customwidgets>\n"
                           "  <customwidget>\n"
                           "   <class>quartzel::Quartzel</class>\n"

@@ -4,11 +4,41 @@
 #include "quartzel/quartzel.h"
 
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
+#include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionManager>
 
 #include <QAction>
 
 namespace quartzel {
+
+namespace {
+
+// The value to hand to Designer for a property. Designer keeps a text's attributes
+// (notr, comment) beside it in a type of its own; a plain QString written over that
+// drops them, and uic then moves the alarm time into retranslateUi as text to
+// translate. So the control takes the text first (it validates and renders it, and
+// reports a rejection), Designer's value is read back with the new text and the old
+// attributes, and the control gets its old text again, so that the write through the
+// cursor is one undoable step from the old text to the new.
+QVariant designerValue(QDesignerFormWindowInterface *form, QWidget *control, const QString &name, const QVariant &value)
+{
+    if (value.metaType() != QMetaType::fromType<QString>())
+        return value;
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(form->core()->extensionManager(), control);
+    const int index = sheet ? sheet->indexOf(name) : -1;
+    if (index < 0 || sheet->property(index).metaType() == QMetaType::fromType<QString>())
+        return value;
+    const QByteArray key = name.toLatin1();
+    const QVariant before = control->property(key.constData());
+    control->setProperty(key.constData(), value);
+    const QVariant taken = sheet->property(index);
+    control->setProperty(key.constData(), before);
+    return taken;
+}
+
+} // namespace
 
 QuartzelTaskMenu::QuartzelTaskMenu(Quartzel *control, QObject *parent)
     : QObject(parent)
@@ -51,7 +81,7 @@ void QuartzelTaskMenu::editGeneral()
         // property editor follows.
         dialog.page()->setPropertyWriter([form](QObject *control, const QString &name, const QVariant &value) {
             if (auto *w = qobject_cast<QWidget *>(control))
-                form->cursor()->setWidgetProperty(w, name, value);
+                form->cursor()->setWidgetProperty(w, name, designerValue(form, w, name, value));
         });
     }
     dialog.exec();

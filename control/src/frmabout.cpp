@@ -2,6 +2,8 @@
 
 #include "quartzel/membertable.h"
 
+#include "twips.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -16,7 +18,6 @@ namespace quartzel {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 const QString Description = QStringLiteral(
     "Copyright \u00A9 2026 the Quartzel Control developers.\nThe clock read-out control for Belvane and other programs.");
 

@@ -2,6 +2,8 @@
 
 #include "quartzel/quartzel.h"
 
+#include "twips.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -19,14 +21,12 @@ namespace quartzel {
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
 template<typename W>
 W *place(W *w, const char *name, int left, int top, int width, int height)
 {
     w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(px(left), px(top), px(width), px(height));
+    w->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
     return w;
 }
 
@@ -63,7 +63,7 @@ General::General(QWidget *parent)
 {
     setObjectName(QStringLiteral("General"));
     setWindowTitle(QStringLiteral("General"));
-    setFixedSize(px(5925), px(3495));
+    setFixedSize(twipsToPixels(5925), twipsToPixels(3495));
 
     lblAlarmTime = place(new QLabel(QStringLiteral("AlarmTime:"), this), "lblAlarmTime", 240, 360, 2205, 240);
     txtAlarmTime = place(new QLineEdit(this), "txtAlarmTime", 240, 600, 2505, 330);

@@ -12,6 +12,7 @@
 #include "pixelsurface.h"
 #include "segmentrenderer.h"
 #include "timemodule.h"
+#include "twips.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -35,16 +37,32 @@ namespace quartzel {
 namespace {
 
 constexpr int TickIntervalMs = 500;
-constexpr int TwipsPerPixel = 15;
 constexpr int HeightTwips = 250;
 constexpr int ShortWidthTwips = 1080;
 constexpr int LongWidthTwips = 1475;
 
-constexpr int twipsToPixels(int twips) noexcept { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
-
 QSize fixedSizeFor(qint32 style)
 {
     return {twipsToPixels(style != 0 ? LongWidthTwips : ShortWidthTwips), twipsToPixels(HeightTwips)};
+}
+
+// The read-out's pixels are drawn as whole blocks of device pixels: at the whole multiple
+// nearest the device pixel ratio, never below 1, so that at 1.5 it is drawn twice as
+// large (as large as the text around it) and not left at its size at scale 1.
+int wholeFactorFor(qreal dpr)
+{
+    return std::max(1, static_cast<int>(std::floor(dpr + 0.5)));
+}
+
+// The widget's size in device-independent pixels that holds the read-out at that factor.
+QSize shownSizeFor(qint32 style, qreal dpr)
+{
+    const QSize pixels = fixedSizeFor(style);
+    const int factor = wholeFactorFor(dpr);
+    if (dpr <= 0 || factor == dpr)
+        return pixels;
+    return {static_cast<int>(std::ceil(pixels.width() * factor / dpr - 1e-9)),
+            static_cast<int>(std::ceil(pixels.height() * factor / dpr - 1e-9))};
 }
 
 const QString InvalidValueTitle = QStringLiteral("Quartzel Control");
@@ -110,30 +128,68 @@ short shiftMask(Qt::KeyboardModifiers mods)
     return mask;
 }
 
-// What assistive technology sees: a clock whose value is the time the read-out shows.
-class QuartzelAccessible final : public QAccessibleWidget
+// What assistive technology sees. AT-SPI has no clock role (Qt's Clock role arrives as
+// "unknown", which screen readers skip), so the control is a label whose name is the time
+// it shows, as a screen reader reads a clock in a status bar; a name the host gives the
+// control takes the name's place and the time stays in the text. The text interface
+// carries the shown time in either case; it is read-only and has no caret.
+class QuartzelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit QuartzelAccessible(Quartzel *w) : QAccessibleWidget(w, QAccessible::Clock) {}
+    explicit QuartzelAccessible(Quartzel *w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
 
     QString text(QAccessible::Text t) const override
     {
-        auto *q = static_cast<Quartzel *>(widget());
         switch (t) {
         case QAccessible::Name: {
-            const QString name = q->accessibleName();
-            return name.isEmpty() ? QStringLiteral("Clock") : name;
+            const QString name = clock()->accessibleName();
+            if (!name.isEmpty())
+                return name;
+            return shown().isEmpty() ? QStringLiteral("Clock") : shown();
         }
         case QAccessible::Value:
-            return q->displayedTimeText();
+            return shown();
         case QAccessible::Description: {
-            const QString d = q->accessibleDescription();
-            return d.isEmpty() ? QStringLiteral("Current time") : d;
+            const QString d = clock()->accessibleDescription();
+            return d.isEmpty() ? QStringLiteral("Clock") : d;
         }
         default:
             return QAccessibleWidget::text(t);
         }
     }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    Quartzel *clock() const { return static_cast<Quartzel *>(widget()); }
+    QString shown() const { return clock()->displayedTimeText(); }
 };
 
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
@@ -262,10 +318,15 @@ struct Quartzel::Impl final : TickEvents
         // Told once per change of the shown time, not for the unlit pass a repaint makes
         // before its tick.
         if (shownText != announcedText) {
-            announcedText = shownText;
+            const QString before = std::exchange(announcedText, shownText);
             if (QAccessible::isActive()) {
-                QAccessibleValueChangeEvent event(q, announcedText);
-                QAccessible::updateAccessibility(&event);
+                // The name is the time unless the host named the control.
+                if (q->accessibleName().isEmpty()) {
+                    QAccessibleEvent nameChanged(q, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&nameChanged);
+                }
+                QAccessibleTextUpdateEvent textChanged(q, 0, before, announcedText);
+                QAccessible::updateAccessibility(&textChanged);
             }
             Q_EMIT q->CurrentTimeChanged();
         }
@@ -282,7 +343,7 @@ struct Quartzel::Impl final : TickEvents
     {
         resizing = true;
         surface.resize(fixedSizeFor(style), rgb(backColor));
-        q->setFixedSize(fixedSizeFor(style));
+        q->setFixedSize(shownSizeFor(style, q->devicePixelRatioF()));
         resizing = false;
         tick.setSeparatorOn(FlagTrue);
         if (timerRunning())
@@ -358,7 +419,7 @@ Quartzel::Quartzel(QWidget *parent)
     setPalette(pal);
     QWidget::setEnabled(true);
     d->setTimer(false);
-    setFixedSize(fixedSizeFor(d->style));
+    setFixedSize(shownSizeFor(d->style, devicePixelRatioF()));
     d->surface.resize(fixedSizeFor(d->style), d->rgb(d->backColor));
     d->drawUnlitAll();
 }
@@ -637,6 +698,21 @@ void Quartzel::Paint()
 
 namespace {
 
+// Whether typing more characters can turn the text into a time: it is the start of one.
+bool couldBecomeTimeText(const QString &text)
+{
+    static const std::array<QLatin1StringView, 10> Completions{
+        QLatin1StringView("0"), QLatin1StringView("00"), QLatin1StringView(":00"), QLatin1StringView("0:00"),
+        QLatin1StringView(":00:00"), QLatin1StringView("0:00:00"), QLatin1StringView("M"), QLatin1StringView("AM"),
+        QLatin1StringView(" AM"), QLatin1StringView("0 AM")};
+    return std::any_of(Completions.begin(), Completions.end(),
+                       [&](QLatin1StringView rest) { return TimeModule::IsValidTimeText(text + rest); });
+}
+
+} // namespace
+
+namespace {
+
 QVariant color32(OleColor c) { return QVariant::fromValue(static_cast<qint32>(c)); }
 OleColor toColor(const QVariant &v) { return static_cast<OleColor>(v.value<qint32>()); }
 QVariant flag16(Flag f) { return QVariant::fromValue(static_cast<qint16>(f)); }
@@ -671,7 +747,7 @@ void Quartzel::ReadProperties(PropertyBag &bag)
     d->style = bag.ReadProperty(QStringLiteral("Style"), QVariant::fromValue(d->style)).value<qint32>();
     // A Qt container does not resize a fixed-size widget after loading it, so the resize
     // call that follows loading a form is made here: the stored style takes its width.
-    if (size() != fixedSizeFor(d->style))
+    if (size() != shownSizeFor(d->style, devicePixelRatioF()))
         d->resizeSequence();
 }
 
@@ -701,22 +777,31 @@ QImage Quartzel::surface() const { return d->surface.image(); }
 std::optional<ControlError> Quartzel::lastError() const { return d->lastError; }
 void Quartzel::clearLastError() { d->lastError.reset(); }
 
-QSize Quartzel::sizeHint() const { return fixedSizeFor(d->style); }
-QSize Quartzel::minimumSizeHint() const { return fixedSizeFor(d->style); }
+QSize Quartzel::sizeHint() const { return shownSizeFor(d->style, devicePixelRatioF()); }
+QSize Quartzel::minimumSizeHint() const { return shownSizeFor(d->style, devicePixelRatioF()); }
 
 // --- widget events ---
 
 void Quartzel::paintEvent(QPaintEvent *)
 {
     // The surface persists between paints, so an expose only shows it again. At a device
-    // pixel ratio of 2 or more each control pixel becomes a whole block of device pixels
+    // pixel ratio of 1.5 or more each control pixel becomes a whole block of device pixels
     // (nearest neighbour, no smoothing), so the one-pixel lines stay crisp.
     QPainter painter(this);
     // The engine's device is the real target (the backing store, or an image a host
     // renders into), whose ratio can differ from the screen's.
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal dpr = (target ? target : painter.device())->devicePixelRatioF();
-    const int factor = std::max(1, static_cast<int>(std::floor(dpr)));
+    // The nearest whole multiple that the widget's device pixels hold (a host may render it
+    // into an image of another ratio than the screen's).
+    const QSize pixels = d->surface.size();
+    const int fitting = pixels.isEmpty() ? 1
+                                         : static_cast<int>(std::floor(std::min(width() * dpr / pixels.width(),
+                                                                                height() * dpr / pixels.height()) + 1e-9));
+    const int factor = std::max(1, std::min(wholeFactorFor(dpr), fitting));
+    // Moved to a screen of another ratio: take the size that holds the read-out there.
+    if (size() != shownSizeFor(d->style, devicePixelRatioF()))
+        QMetaObject::invokeMethod(this, [this] { d->resizeSequence(); }, Qt::QueuedConnection);
     QImage shown = factor == 1 ? d->surface.image()
                                : d->surface.image().scaled(d->surface.size() * factor, Qt::IgnoreAspectRatio,
                                                            Qt::FastTransformation);
@@ -816,7 +901,17 @@ bool Quartzel::flashBool() const { return isTrue(d->flash); }
 
 void Quartzel::writeAlarmColor(quint32 v) { byName([&] { setAlarmColor(v); }); }
 void Quartzel::writeAlarmEnabled(bool v) { byName([&] { setAlarmEnabled(toFlag(v)); }); }
-void Quartzel::writeAlarmTime(const QString &v) { byName([&] { setAlarmTime(v); }); }
+void Quartzel::writeAlarmTime(const QString &v)
+{
+    // A designer's property editor writes the text at every key, so "0", "07" and "07:"
+    // arrive before "07:30". While the user types there, a text that typing can still
+    // turn into a time is held back without a report; only a text that can never become
+    // one is reported, once, and the stored alarm time stays as it was.
+    if (!d->userMode() && d->services->TypingInProgress() && !v.isEmpty() && !TimeModule::IsValidTimeText(v)
+        && couldBecomeTimeText(v))
+        return;
+    byName([&] { setAlarmTime(v); });
+}
 void Quartzel::writeAMPMColor(quint32 v) { byName([&] { setAMPMColor(v); }); }
 void Quartzel::writeBackColor(quint32 v) { byName([&] { setBackColor(v); }); }
 void Quartzel::writeDigitalBackColor(quint32 v) { byName([&] { setDigitalBackColor(v); }); }
@@ -826,6 +921,8 @@ void Quartzel::writeFlash(bool v) { byName([&] { setFlash(toFlag(v)); }); }
 void Quartzel::writeForeColor(quint32 v) { byName([&] { setForeColor(v); }); }
 void Quartzel::writeMouseIcon(const QPixmap &v) { byName([&] { setMouseIcon(v); }); }
 void Quartzel::writeMousePointer(int v) { byName([&] { setMousePointer(v); }); }
+ecStyleConstants Quartzel::styleEnum() const { return static_cast<ecStyleConstants>(d->style); }
+ecTimeFormatConstants Quartzel::timeFormatEnum() const { return static_cast<ecTimeFormatConstants>(d->timeFormat); }
 void Quartzel::writeStyle(int v) { byName([&] { setStyle(v); }); }
 void Quartzel::writeTimeFormat(int v) { byName([&] { setTimeFormat(v); }); }
 

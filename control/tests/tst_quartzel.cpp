@@ -1164,22 +1164,33 @@ private Q_SLOTS:
         }
     }
 
-    void accessibleValueCarriesTheTime()
+    // A screen reader reads the clock as a label named by the time it shows, with the time
+    // as its text. (Its change events need a live accessibility bridge: quartzel_atspi.)
+    void accessibleNameAndTextAreTheShownTime()
     {
         Quartzel q;
         host(q, true);
         q.setTimeFormat(0);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&q);
         QVERIFY(iface);
-        QCOMPARE(iface->role(), QAccessible::Clock);
-        QCOMPARE(iface->text(QAccessible::Value), QString()); // stopped: nothing shown
+        QCOMPARE(iface->role(), QAccessible::StaticText);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Clock")); // stopped: nothing shown
+        QCOMPARE(text->characterCount(), 0);
+
         q.setEnabled(FlagTrue);
-        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("01:05:09 PM"));
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("01:05:09 PM"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("01:05:09 PM"));
         m_clock->advanceMs(1000);
         fireTimer1(q);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("01:05:10 PM"));
         QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("01:05:10 PM"));
+
+        // Named by its host, the control keeps that name; the time stays in the text.
         q.setAccessibleName(QStringLiteral("Current Time"));
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Current Time"));
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("01:05:10 PM"));
     }
 
     void mouseEventsInControlPixels_data()

@@ -3,10 +3,14 @@
 #include "help/helprequest.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace belvane {
 
@@ -27,8 +31,13 @@ HelpViewer::HelpViewer(QWidget *parent)
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
-    m_browser->setOpenLinks(true);
+    // Links are followed here, so that one to a missing page is reported like any other
+    // missing page.
+    m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl &link) {
+        openPage(m_browser->source().resolved(link));
+    });
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_contents);
@@ -61,7 +70,14 @@ void HelpViewer::showRequest(const HelpDialog &request)
 {
     m_helpFile = request.HelpFile;
     m_browser->setSearchPaths({request.HelpFile});
-    openPage(helpPageFor(request));
+    const bool knownTopic = std::any_of(std::begin(HelpTopics), std::end(HelpTopics),
+                                        [&](const HelpTopic &t) { return t.context == request.HelpContext; });
+    if (request.HelpCommand == HelpCommandContext && request.HelpContext != 0 && !knownTopic)
+        report(QStringLiteral("Topic not found"),
+               QStringLiteral("The help has no topic numbered %1.").arg(request.HelpContext),
+               helpPageFor(request));
+    else
+        openPage(helpPageFor(request));
     show();
     raise();
     activateWindow();
@@ -69,7 +85,28 @@ void HelpViewer::showRequest(const HelpDialog &request)
 
 void HelpViewer::openPage(const QUrl &page)
 {
+    if (page.isLocalFile() && !QFileInfo(page.toLocalFile()).isFile()) {
+        const QString folder = QFileInfo(page.toLocalFile()).absolutePath();
+        report(QStringLiteral("Help not found"),
+               QDir(folder).exists()
+                   ? QStringLiteral("The help page %1 cannot be found.").arg(page.toLocalFile())
+                   : QStringLiteral("The help cannot be found: the folder %1 is missing. "
+                                    "Installing Belvane again puts it back.").arg(folder),
+               {});
+        return;
+    }
     m_browser->setSource(page);
+}
+
+void HelpViewer::report(const QString &title, const QString &text, const QUrl &instead)
+{
+    QString html = QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>")
+                       .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
+    if (instead.isValid() && QFileInfo(instead.toLocalFile()).isFile())
+        html += QStringLiteral("<p><a href=\"%1\">Contents</a></p>").arg(instead.toString(QUrl::FullyEncoded));
+    html += QStringLiteral("</body></html>");
+    m_browser->setHtml(html);
+    setWindowTitle(title);
 }
 
 QUrl HelpViewer::currentPage() const

@@ -26,6 +26,9 @@ public:
 
 private:
     void openPage(const QUrl &page);
+    // Shows what could not be found in the viewer itself, with a link to instead when
+    // that page exists.
+    void report(const QString &title, const QString &text, const QUrl &instead);
 
     QTextBrowser *m_browser = nullptr;
     QPushButton *m_contents = nullptr;

@@ -6,7 +6,11 @@
 #include <pulse/context.h>
 #include <pulse/mainloop.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+
+#include <thread>
 
 namespace belvane {
 
@@ -54,6 +58,44 @@ bool canSoundBeHeard()
     if (!dynamic_cast<PulseAudioOutput *>(soundOutput()))
         return true;
     return isSoundServerReachable();
+}
+
+SoundServerWatch::SoundServerWatch(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_timer, &QTimer::timeout, this, &SoundServerWatch::check);
+}
+
+SoundServerWatch::~SoundServerWatch() = default;
+
+void SoundServerWatch::start(int intervalMs)
+{
+    m_timer.start(intervalMs);
+    check();
+}
+
+void SoundServerWatch::check()
+{
+    // One question at a time; a server that hangs must not pile them up.
+    if (m_asking->exchange(true))
+        return;
+    QPointer<SoundServerWatch> self(this);
+    std::thread([self, asking = m_asking] {
+        const bool reachable = isSoundServerReachable();
+        asking->store(false);
+        QMetaObject::invokeMethod(qApp, [self, reachable] {
+            if (self)
+                self->answer(reachable);
+        }, Qt::QueuedConnection);
+    }).detach();
+}
+
+void SoundServerWatch::answer(bool reachable)
+{
+    if (reachable == m_reachable)
+        return;
+    m_reachable = reachable;
+    Q_EMIT reachableChanged(reachable);
 }
 
 } // namespace belvane

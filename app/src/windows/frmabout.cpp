@@ -2,6 +2,7 @@
 
 #include "common/programfolder.h"
 #include "windows/twips.h"
+#include "windows/x11windowhints.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,7 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
     // Modal to the main window only: the tray and its menu keep working.
     setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("About Belvane"));
+    keepFromMinimising(this);
 
     Title = centredLabel(this, 120, 120, 3855, 255, "Title");
     Version = centredLabel(this, 120, 600, 3855, 255, "Version");
@@ -62,6 +64,14 @@ void showAboutBox(QWidget *mainWindow)
 {
     frmAbout box(mainWindow);
     box.exec();
+}
+
+void frmAbout::showEvent(QShowEvent *event)
+{
+    // Stays where it opened, out of the taskbar, neither resized nor minimised.
+    setSkipTaskbar(this);
+    setFixedPlaceHints(this, FixedWindowKind::Dialog);
+    QDialog::showEvent(event);
 }
 
 } // namespace belvane

@@ -24,6 +24,8 @@ public:
     QLabel *Info = nullptr;
     QPushButton *Ok = nullptr;
 
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 // Shows the about box and returns when it has closed (for tools and tests; the program

@@ -92,6 +92,7 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
     setObjectName(QStringLiteral("frmDisplayAlarmMessage"));
     setWindowTitle(QStringLiteral("Alarm Message"));
     setWindowIcon(blinkPicture(1));
+    keepFromMinimising(this);
 
     Frame1 = new QGroupBox(QStringLiteral("Message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -284,9 +285,9 @@ void frmDisplayAlarmMessage::AcceptCommandClick()
 
 void frmDisplayAlarmMessage::showEvent(QShowEvent *event)
 {
-    // Like the main window: kept out of the taskbar, and neither moved nor maximised.
+    // Kept out of the taskbar, and neither moved, resized, minimised nor maximised.
     setSkipTaskbar(this);
-    setFixedPlaceHints(this);
+    setFixedPlaceHints(this, FixedWindowKind::Dialog);
     QDialog::showEvent(event);
 }
 

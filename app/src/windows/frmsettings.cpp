@@ -12,6 +12,7 @@
 #include "settings/pendingsettings.h"
 #include "windows/soundfilechooser.h"
 #include "windows/twips.h"
+#include "windows/x11windowhints.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -104,6 +105,7 @@ frmSettings::frmSettings(ProgramSettings &settings, SoundPlayer &player, int tab
     setWindowTitle(QStringLiteral("Alarm Settings"));
     // Modal to the main window only: the tray and its menu keep working.
     setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
+    keepFromMinimising(this);
     buildWindow();
     openOnSettings();
     connectHandlers();
@@ -442,6 +444,14 @@ void frmSettings::done(int result)
         }
     }
     QDialog::done(result);
+}
+
+void frmSettings::showEvent(QShowEvent *event)
+{
+    // Stays where it opened, out of the taskbar, neither resized nor minimised.
+    setSkipTaskbar(this);
+    setFixedPlaceHints(this, FixedWindowKind::Dialog);
+    QDialog::showEvent(event);
 }
 
 } // namespace belvane

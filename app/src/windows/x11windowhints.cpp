@@ -1,6 +1,8 @@
 #include "windows/x11windowhints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef BELVANE_HAVE_XCB
@@ -85,7 +87,7 @@ void setSkipTaskbar(QWidget *window)
     xcb_flush(c);
 }
 
-void setFixedPlaceHints(QWidget *window)
+void setFixedPlaceHints(QWidget *window, FixedWindowKind kind)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
@@ -102,9 +104,11 @@ void setFixedPlaceHints(QWidget *window)
         DecorMenu = 16,
         DecorMinimize = 32,
     };
+    const bool main = kind == FixedWindowKind::MainWindow;
     const quint32 hints[5] = {HintsFunctions | HintsDecorations,
-                              FuncResize | FuncMinimize | FuncClose,
-                              DecorBorder | DecorResizeH | DecorTitle | DecorMenu | DecorMinimize,
+                              main ? FuncResize | FuncMinimize | FuncClose : quint32(FuncClose),
+                              main ? DecorBorder | DecorResizeH | DecorTitle | DecorMenu | DecorMinimize
+                                   : DecorBorder | DecorTitle | DecorMenu,
                               0, 0};
     const xcb_atom_t motif = internAtom(c, "_MOTIF_WM_HINTS");
     if (motif == XCB_ATOM_NONE)
@@ -117,8 +121,38 @@ void setFixedPlaceHints(QWidget *window)
 #else
 
 void setSkipTaskbar(QWidget *) {}
-void setFixedPlaceHints(QWidget *) {}
+void setFixedPlaceHints(QWidget *, FixedWindowKind) {}
 
 #endif
+
+namespace {
+
+class MinimiseRefuser final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (w && event->type() == QEvent::WindowStateChange && w->isMinimized()) {
+            // After the window manager has finished iconifying it.
+            QTimer::singleShot(0, w, [w] {
+                if (w->isMinimized() && w->isVisible())
+                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void keepFromMinimising(QWidget *window)
+{
+    if (window)
+        window->installEventFilter(new MinimiseRefuser(window));
+}
 
 } // namespace belvane

@@ -12,8 +12,20 @@ namespace belvane {
 // window manager drops the state whenever the window is withdrawn.
 void setSkipTaskbar(QWidget *window);
 
-// Motif hints without the move and maximise functions, so window managers that honour
-// them neither move nor maximise the window.
-void setFixedPlaceHints(QWidget *window);
+// What a window that stays where it is placed still offers the user.
+enum class FixedWindowKind {
+    MainWindow, // resizable border and a minimise button
+    Dialog,     // neither resizable nor minimisable
+};
+
+// Motif hints (_MOTIF_WM_HINTS) without the move and maximise functions, and for a dialog
+// without resize and minimise either, with the decorations to match, so window managers
+// that honour them neither move nor maximise the window nor offer what it lacks.
+void setFixedPlaceHints(QWidget *window, FixedWindowKind kind = FixedWindowKind::MainWindow);
+
+// Where a window manager offers to minimise a window that has no minimise button anyway
+// (openbox keeps its iconify button whatever the hints say), the window comes straight
+// back to its normal state.
+void keepFromMinimising(QWidget *window);
 
 } // namespace belvane

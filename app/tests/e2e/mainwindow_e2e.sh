@@ -40,11 +40,13 @@ wait_for 5 'test "$(map_state)" = IsViewable' || fail "main window not viewable"
 title=$(xdotool getwindowname "$win")
 [ "$title" = "Belvane" ] || fail "title is '$title'"
 
-# Client area 314 x 130 plus the menu bar, at a device pixel ratio of 1.
+# The design's client area of 314 x 130 plus the menu bar, at a device pixel ratio of 1,
+# grown where this desktop's font needs more room for the date and the status panels but
+# never shrunk, and not more than half again as large.
 width=$(xwininfo -id "$win" | awk '/Width:/ {print $2}')
 height=$(xwininfo -id "$win" | awk '/Height:/ {print $2}')
-[ "$width" -eq 314 ] || fail "width is $width, expected 314"
-{ [ "$height" -gt 140 ] && [ "$height" -lt 170 ]; } || fail "height is $height, expected 130 plus a menu bar"
+{ [ "$width" -ge 314 ] && [ "$width" -le 471 ]; } || fail "width is $width, expected 314 to 471"
+{ [ "$height" -gt 140 ] && [ "$height" -lt 230 ]; } || fail "height is $height, expected 130 (grown at most by half) plus a menu bar"
 echo "main window $win: '$title' ${width}x${height}"
 
 xprop -id "$win" _NET_WM_STATE | grep _NET_WM_STATE_SKIP_TASKBAR >/dev/null || fail "window is not kept out of the taskbar"

@@ -43,12 +43,12 @@ int main(int argc, char *argv[])
         clock->setTimeFormat(0);
         clock->setAlarmTime(quartzel::currentDateTime().time().addSecs(60).toString(QStringLiteral("HH:mm:ss")));
         clock->setAlarmEnabled(quartzel::FlagTrue);
-        clock->setEnabled(quartzel::FlagTrue);
     } catch (const quartzel::ControlError &e) {
         note(QStringLiteral("error %1 from %2: %3").arg(e.number()).arg(e.source(), e.description()));
     }
     note(QStringLiteral("alarm armed for ") + clock->AlarmTime());
 
+    // Showing the window starts the clock with the values set above.
     window.show();
     return app.exec();
 }

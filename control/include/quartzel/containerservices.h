@@ -22,6 +22,10 @@ public:
     virtual QObject *Extender() const { return nullptr; }
     // Tells the container that the persisted property of this name changed.
     virtual void PropertyChanged(const QString &name) { Q_UNUSED(name); }
+    // True while the user types a value into the container's own property editor, which
+    // writes the text at every key: an alarm time that typing can still complete is then
+    // not reported as invalid.
+    virtual bool TypingInProgress() const { return false; }
 };
 
 // The modal message box of the invalid-value report in design mode. A seam so that a

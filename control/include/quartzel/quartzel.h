@@ -1,11 +1,16 @@
 #pragma once
 
 #include "quartzel_export.h"
+#include "quartzel/containerservices.h"
 #include "quartzel/controlerror.h"
+#include "quartzel/enums.h"
+#include "quartzel/propertybag.h"
 #include "quartzel/types.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -13,16 +18,23 @@
 #include <memory>
 #include <optional>
 
-class QTimer;
-
 namespace quartzel {
-
-class ContainerServices;
-class PropertyBag;
 
 // The clock read-out control. A fixed-size widget that paints the time as a seven-segment
 // display of one-pixel lines and raises AlarmTriggered, Hour and HalfHour from its
-// half-second tick.
+// half-second tick. The time comes from quartzel::currentDateTime() (clock.h).
+//
+// What starts the tick: showing the control. Whatever a form (uic, QUiLoader) or the
+// program's code sets before the first show is taken as the control's stored state, as
+// ReadProperties would read it: the clock then runs unless Enabled was set false, and
+// AlarmEnabled stays as set, before or after AlarmTime. In a form designer (design mode)
+// the clock runs only when EnabledOnlyRuntime is false. After the first show, Enabled
+// starts and stops the clock. A control that is never shown does not tick.
+//
+// Alarm texts: AlarmTime accepts a time of day as H:M or H:M:S (24-hour), the same or a
+// bare hour with AM/PM or the locale's designators ("7:30 PM", "7 pm"), a date before the
+// time or a date alone (midnight); the empty text turns the alarm off. It is stored in
+// the control's TimeFormat ("19:30" reads back as "07:30:00 PM" under ecTwelveLeadZero).
 //
 // Two ways in:
 // - The C++ setters (setAlarmTime, ...) throw ControlError for a rejected value in user
@@ -43,24 +55,42 @@ class PropertyBag;
 class QUARTZEL_EXPORT Quartzel : public QWidget
 {
     Q_OBJECT
+    // Colour of the lit ALARM word.
     Q_PROPERTY(quint32 AlarmColor READ AlarmColor WRITE writeAlarmColor NOTIFY AlarmColorChanged)
+    // Whether the alarm is armed (and the ALARM word lit); forced false while AlarmTime is empty.
     Q_PROPERTY(bool AlarmEnabled READ alarmEnabledBool WRITE writeAlarmEnabled NOTIFY AlarmEnabledChanged)
+    // The alarm time of day, stored in TimeFormat; empty for none.
     Q_PROPERTY(QString AlarmTime READ AlarmTime WRITE writeAlarmTime NOTIFY AlarmTimeChanged)
+    // Colour of the lit AM or PM word.
     Q_PROPERTY(quint32 AMPMColor READ AMPMColor WRITE writeAMPMColor NOTIFY AMPMColorChanged)
+    // Background of the whole control.
     Q_PROPERTY(quint32 BackColor READ BackColor WRITE writeBackColor NOTIFY BackColorChanged)
+    // The current time in TimeFormat (read only).
     Q_PROPERTY(QString CurrentTime READ CurrentTime NOTIFY CurrentTimeChanged DESIGNABLE false STORED false)
+    // Colour of unlit segments and unlit words.
     Q_PROPERTY(quint32 DigitalBackColor READ DigitalBackColor WRITE writeDigitalBackColor NOTIFY DigitalBackColorChanged)
+    // Whether the clock runs and the control takes mouse input.
     Q_PROPERTY(bool Enabled READ enabledBool WRITE writeEnabled NOTIFY EnabledChanged)
+    // When true the clock runs only in a running program, not in a form designer.
     Q_PROPERTY(bool EnabledOnlyRuntime READ enabledOnlyRuntimeBool WRITE writeEnabledOnlyRuntime NOTIFY EnabledOnlyRuntimeChanged)
+    // Whether the separators blink.
     Q_PROPERTY(bool Flash READ flashBool WRITE writeFlash NOTIFY FlashChanged)
+    // Colour of lit segments and lit separators.
     Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE writeForeColor NOTIFY ForeColorChanged)
+    // The native drawable of the control (read only).
     Q_PROPERTY(QVariant hDc READ hDc NOTIFY hDcChanged DESIGNABLE false STORED false)
+    // The native window of the control (read only).
     Q_PROPERTY(QVariant hWnd READ hWnd NOTIFY hWndChanged DESIGNABLE false STORED false)
+    // The pointer shown when MousePointer is 99.
     Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE writeMouseIcon NOTIFY MouseIconChanged)
+    // The pointer over the control, by the platform's pointer number (see setMousePointer).
     Q_PROPERTY(int MousePointer READ MousePointer WRITE writeMousePointer NOTIFY MousePointerChanged)
+    // The container's object for this control, or null (read only).
     Q_PROPERTY(QObject *Parent READ Parent NOTIFY ParentChanged DESIGNABLE false STORED false)
-    Q_PROPERTY(int Style READ Style WRITE writeStyle NOTIFY StyleChanged)
-    Q_PROPERTY(int TimeFormat READ TimeFormat WRITE writeTimeFormat NOTIFY TimeFormatChanged)
+    // Width and indicator words: ecShort or ecLong.
+    Q_PROPERTY(quartzel::ecStyleConstants Style READ styleEnum WRITE writeStyle NOTIFY StyleChanged)
+    // Time format of the read-out, CurrentTime and AlarmTime.
+    Q_PROPERTY(quartzel::ecTimeFormatConstants TimeFormat READ timeFormatEnum WRITE writeTimeFormat NOTIFY TimeFormatChanged)
 
     // Companions for Designer's colour editor; not part of the persisted set.
     Q_PROPERTY(QColor alarmColorRgb READ alarmColorRgb WRITE setAlarmColorRgb NOTIFY AlarmColorChanged)
@@ -163,17 +193,27 @@ public:
     void setForeColorRgb(const QColor &c);
 
 Q_SIGNALS:
-    // Events, in the order of their ids.
+    // Events, in the order of their ids. Button: 1 left, 2 right, 4 middle; Shift: 1 Shift,
+    // 2 Ctrl, 4 Alt; X and Y in the control's own pixels.
+    // The shown time equals AlarmTime while AlarmEnabled is true; once in that second.
     void AlarmTriggered();
+    // A click on the control.
     void Click();
+    // A double click on the control.
     void DblClick();
+    // The shown time reached a full hour; once in that second.
     void Hour();
+    // The shown time reached a half hour; once in that second.
     void HalfHour();
+    // A mouse button was pressed over the control.
     void MouseDown(short Button, short Shift, float X, float Y);
+    // The mouse moved over the control.
     void MouseMove(short Button, short Shift, float X, float Y);
+    // A mouse button was released over the control.
     void MouseUp(short Button, short Shift, float X, float Y);
 
-    // Property change notifications (NOTIFY), emitted at each setter's notify step.
+    // Property change notifications (NOTIFY), one per property of the same name, emitted
+    // at each setter's notify step; CurrentTimeChanged when the shown time changes.
     void AlarmColorChanged();
     void AlarmEnabledChanged();
     void AlarmTimeChanged();
@@ -222,6 +262,8 @@ private:
     void writeForeColor(quint32 v);
     void writeMouseIcon(const QPixmap &v);
     void writeMousePointer(int v);
+    ecStyleConstants styleEnum() const;
+    ecTimeFormatConstants timeFormatEnum() const;
     void writeStyle(int v);
     void writeTimeFormat(int v);
     template<typename F> void byName(F &&f);

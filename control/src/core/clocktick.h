@@ -68,9 +68,8 @@ public:
     // The resize sequence sets this to -1 so that the next tick shows the separators lit.
     void setSeparatorOn(Flag on) noexcept { m_separatorOn = on; }
 
-    // The two texts the last tick compared (for the host's diagnostics and tests).
+    // The current-time text the last tick formed and compared with the alarm.
     const QString &currentTimeText() const noexcept { return m_currentText; }
-    const QString &alarmText() const noexcept { return m_alarmText; }
 
 private:
     void refreshAlarmText(const QString &alarmTime, qint32 format);

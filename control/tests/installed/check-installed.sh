@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The control library as another program's developer gets it. Installs the three library
+# components of a build into a temporary prefix and checks, against that prefix only:
+#   - each component holds its part and nothing of the program;
+#   - the Designer plugin's RUNPATH is relative to itself, and the real designer loads it
+#     from the prefix without LD_LIBRARY_PATH (QT_DEBUG_PLUGINS=1);
+#   - forms saved through Designer's own form editor with the installed plugin (this
+#     version) and the first version's saved forms, through uic and QUiLoader, tick, ring
+#     once and chime once with a moved clock (tst_installed);
+#   - the README's example, copied out of the README, builds and, under libfaketime from
+#     07:59:57, rings its alarm once at 07:59:59 and chimes once at 08:00:00.
+# Usage: control/tests/installed/check-installed.sh <build dir>
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+source_root=$(cd "$here/../../.." && pwd)
+build=$(cd "${1:?usage: check-installed.sh <build dir>}" && pwd)
+# Inside the build folder, so that a compiler cache sees the same paths on every run.
+work=$build/quartzel-installed
+rm -rf "$work"
+mkdir -p "$work"
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run TZ=UTC LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset LD_LIBRARY_PATH QT_PLUGIN_PATH
+
+# Each component alone, into a prefix of its own, then all three into one.
+for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner; do
+  cmake --install "$build" --prefix "$work/only-$component" --component "$component" >/dev/null
+  (cd "$work/only-$component" && find . -type f -o -type l | sort) >"$work/$component.files"
+  cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
+done
+has() { grep -Eq "$2" "$work/$1.files" || fail "$1 lacks $2"; }
+lacks() { if grep -Eq "$2" "$work/$1.files"; then fail "$1 holds $2"; fi; }
+has QuartzelRuntime '^\./lib[^ ]*/libQuartzelControl\.so\.1\.[0-9.]+$'
+has QuartzelRuntime '^\./lib[^ ]*/libQuartzelControl\.so\.1$'
+lacks QuartzelRuntime 'libQuartzelControl\.so$|include/|cmake/|designer'
+has QuartzelDevelopment '^\./include/QuartzelControl/quartzel/quartzel\.h$'
+has QuartzelDevelopment '^\./include/QuartzelControl/quartzel_export\.h$'
+has QuartzelDevelopment '^\./lib[^ ]*/libQuartzelControl\.so$'
+has QuartzelDevelopment 'cmake/QuartzelControl/QuartzelControlConfig\.cmake$'
+lacks QuartzelDevelopment 'libQuartzelControl\.so\.1|designer'
+has QuartzelDesigner '^\./lib/[^/]+/qt6/plugins/designer/libquartzeldesigner\.so$'
+for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner; do
+  lacks "$component" 'bin/|belvane|Bells|applications/|icons/|man1/'
+done
+echo "ok   components: $(cat "$work"/Quartzel*.files | wc -l) files, none of the program's"
+
+plugin=$(find "$prefix" -name libquartzeldesigner.so -print -quit)
+plugins_dir=$(dirname "$(dirname "$plugin")")
+runpath=$(readelf -d "$plugin" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')
+case "$runpath" in
+  '$ORIGIN/'*) echo "ok   plugin RUNPATH $runpath" ;;
+  *) fail "plugin RUNPATH is '$runpath', not relative to \$ORIGIN" ;;
+esac
+resolved=$(ldd "$plugin" | awk '/libQuartzelControl/ {print $3}')
+case "$resolved" in
+  "$prefix"/*) echo "ok   plugin finds ${resolved#"$prefix"/}" ;;
+  *) fail "plugin resolves libQuartzelControl to '$resolved'" ;;
+esac
+
+# The real designer, started with the prefix's plugin folder and nothing else. A plugin
+# built with the sanitizers needs their runtime, which only instrumented programs carry.
+if grep -q '^BELVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "skip designer: the plugin of a sanitizer build loads only into instrumented programs"
+else
+  designer=/usr/lib/qt6/bin/designer
+  [ -x "$designer" ] || fail "no $designer (designer-qt6)"
+  QT_DEBUG_PLUGINS=1 QT_PLUGIN_PATH=$plugins_dir "$designer" >"$work/designer.log" 2>&1 &
+  pids+=($!)
+  loaded=""
+  for _ in $(seq 1 100); do
+    if grep -q "libquartzeldesigner.so\" loaded library" "$work/designer.log"; then loaded=yes; break; fi
+    kill -0 "${pids[-1]}" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill "${pids[-1]}" 2>/dev/null || true
+  [ -n "$loaded" ] || { grep -i quartzel "$work/designer.log" >&2 || true; fail "designer did not load the plugin"; }
+  if grep -iE "quartzel.*(cannot|error)" "$work/designer.log"; then fail "designer reported a problem with the plugin"; fi
+  echo "ok   designer loaded $(grep -o '"[^"]*libquartzeldesigner.so" loaded library' "$work/designer.log")"
+fi
+
+# The README's example, as a reader copies it.
+awk '/^```cpp$/ {inside = 1; next} /^```$/ {if (inside) exit} inside' "$source_root/README.md" >"$work/readme_example.cpp"
+grep -q 'int main' "$work/readme_example.cpp" || fail "no example program in README.md"
+
+# Built the way the installed library was: same compiler, and the sanitizer runtime when
+# the library carries it.
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+san_flags=()
+if grep -q '^BELVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+  san_flags=(-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined)
+  # Designer's libraries keep what they allocate until exit; libfaketime comes first.
+  export ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0
+fi
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+cmake -S "$here" -B "$work/checks" -G Ninja -DCMAKE_BUILD_TYPE=Debug ${cxx:+-DCMAKE_CXX_COMPILER="$cxx"} \
+  "${san_flags[@]}" "${launcher[@]}" -DCMAKE_PREFIX_PATH="$prefix" -DQUARTZEL_QT_PLUGIN_PATH="$plugins_dir" \
+  -DREADME_EXAMPLE="$work/readme_example.cpp" >"$work/configure.log" 2>&1 \
+  || { cat "$work/configure.log" >&2; fail "configuring against the prefix failed"; }
+found=$(sed -n 's/^QuartzelControl_DIR:PATH=//p' "$work/checks/CMakeCache.txt")
+case "$found" in
+  "$prefix"/*) echo "ok   find_package found ${found#"$prefix"/}" ;;
+  *) fail "find_package found QuartzelControl at '$found'" ;;
+esac
+cmake --build "$work/checks" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "building against the prefix failed"; }
+for form in current-propertyeditor current-generalpage; do
+  grep -q 'name="AlarmTime"' "$work/checks/forms/$form.ui" || fail "$form.ui has no alarm time"
+  grep -q '<string notr="true">07:30:00 AM</string>' "$work/checks/forms/$form.ui" \
+    || fail "$form.ui does not keep the alarm time as data (notr)"
+done
+echo "ok   forms saved through Designer with the installed plugin (alarm time typed, and through the General page)"
+
+QT_PLUGIN_PATH=$plugins_dir "$work/checks/tst_installed" || fail "the forms do not run as saved"
+echo "ok   forms of this version and of 1.0.0 tick, ring and chime through uic and QUiLoader"
+
+command -v faketime >/dev/null || fail "no faketime (Debian package faketime)"
+set +e
+timeout -s INT 7 faketime -f "@2026-03-02 07:59:57" "$work/checks/readme_example" 7:59:59 >"$work/example.out" 2>"$work/example.err"
+set -e
+alarms=$(grep -c '^AlarmTriggered 07:59:59 AM$' "$work/example.out" || true)
+hours=$(grep -c '^Hour 08:00:00 AM$' "$work/example.out" || true)
+if [ "$alarms" != 1 ] || [ "$hours" != 1 ] || [ "$(wc -l <"$work/example.out")" != 2 ]; then
+  cat "$work/example.out" "$work/example.err" >&2
+  fail "the README example printed $alarms alarms and $hours hours"
+fi
+echo "ok   README example: $(tr '\n' ';' <"$work/example.out")"
+echo "PASS"
