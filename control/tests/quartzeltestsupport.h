@@ -31,6 +31,7 @@ public:
 
     bool UserMode() const override { return userMode; }
     QObject *Extender() const override { return extender; }
+    bool TypingInProgress() const override { return typing; }
     void PropertyChanged(const QString &name) override
     {
         changed << name;
@@ -39,6 +40,7 @@ public:
     }
 
     bool userMode;
+    bool typing = false;
     QPointer<QObject> extender;
     QStringList changed;
     std::function<void(const QString &)> onChanged;

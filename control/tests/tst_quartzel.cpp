@@ -316,6 +316,37 @@ private Q_SLOTS:
         QCOMPARE(services->changed, QStringList());
     }
 
+    // A designer's property editor writes the alarm time at every key. While the user
+    // types there, what typing can still complete is held back without a box; a text that
+    // can never be a time gets the one box; elsewhere (the General page) every bad text
+    // gets it.
+    void typedAlarmTimeIsCheckedWhenItCannotBecomeATime_data()
+    {
+        QTest::addColumn<bool>("typing");
+        QTest::addColumn<QStringList>("keys"); // the text after each key
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("07:30 typed") << true << QStringList{"0", "07", "07:", "07:3", "07:30"} << "07:30:00" << 0;
+        QTest::newRow("7:30 PM typed") << true << QStringList{"7", "7:", "7:3", "7:30", "7:30 ", "7:30 P", "7:30 PM"} << "19:30:00" << 0;
+        QTest::newRow("25 typed") << true << QStringList{"2", "25"} << "" << 1;
+        QTest::newRow("07: applied from the page") << false << QStringList{"07:"} << "" << 1;
+    }
+
+    void typedAlarmTimeIsCheckedWhenItCannotBecomeATime()
+    {
+        QFETCH(bool, typing);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, stored);
+        QFETCH(int, boxes);
+        Quartzel q;
+        auto services = host(q, false);
+        services->typing = typing;
+        for (const QString &text : keys)
+            q.setProperty("AlarmTime", text);
+        QCOMPARE(q.AlarmTime(), stored);
+        QCOMPARE(m_presenter.count, boxes);
+    }
+
     void byNameReportsWithoutThrowing()
     {
         Quartzel q;

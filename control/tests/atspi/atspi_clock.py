@@ -4,7 +4,7 @@ does (pyatspi), then waits for the events of the next time it shows.
 
 usage: atspi_clock.py <application name> <time pattern> <seconds>
 Finds the label whose name matches the pattern, checks that its text is the same time,
-and waits up to <seconds> for a name change and a text change of that label to a later
+and waits up to <seconds> for a name change and a text change of that label to another
 time. Prints what it read and saw; exit status 0 when all of it held.
 """
 import re
@@ -63,8 +63,8 @@ def main():
     pyatspi.Registry.start()
     print("events name=%s text=%s" % (seen["name"], seen["text"]))
     for value in seen.values():
-        if not value or not pattern.match(value) or value <= first:
-            print("no change event with a later time")
+        if not value or not pattern.match(value) or value == first:
+            print("no change event with another time")
             return 1
     return 0
 
