@@ -490,7 +490,10 @@ void frmMain::unload()
         m_settings.SaveSettings();
     }
 
-    m_systrayMenu.reset();
+    // The shutdown may run from the tray menu's own Exit: the menu goes once that has
+    // returned.
+    if (m_systrayMenu)
+        m_systrayMenu.release()->deleteLater();
 
     if (m_loaded) {
         if (TrayHost *host = m_tray.host())

@@ -37,10 +37,12 @@ tray_icon() { xwininfo -tree -id "$panel" | awk '/\("belvane" "belvane"\)/ && !f
 # Every visible top-level window of the program with the given title.
 window_named() { xdotool search --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
-# The program's pop-up menus are override-redirect windows without a title.
+# The program's pop-up menus are override-redirect windows without a title. Found by their
+# class: under faketime the program runs as a child of the process started, so its pid is
+# not the one recorded.
 popup_menu() {
   local w
-  for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible --class '^belvane$' 2>/dev/null); do
     xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && { echo "$w"; return; }
   done
   true
