@@ -194,7 +194,8 @@ int main(int argc, char *argv[])
           << QFontMetrics(app.font()).height() << " px a line)\n";
 
     // A Wednesday in September: among the longest long dates of the year in most languages.
-    quartzel::ManualClock clock(QDateTime(QDate(2026, 9, 30), QTime(8, 0, 0)));
+    // Not at the default alarm's second, so that no alarm window covers the main window.
+    quartzel::ManualClock clock(QDateTime(QDate(2026, 9, 30), QTime(9, 41, 0)));
     quartzel::ScopedClockSource clockSource(&clock);
     QtMessageBoxes boxes;
     setMessageBoxes(&boxes);
