@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
         belvane::SoundPlayer player;
         belvane::frmMain window(settings, tray, player);
         window.load();
+        window.watchSoundServer();
         result = QApplication::exec();
     } catch (const std::exception &e) {
         boxes.critical(belvane::applicationTitle(), QString::fromLocal8Bit(e.what()));

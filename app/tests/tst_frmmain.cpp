@@ -171,6 +171,7 @@ private slots:
     void minimiseAndTrayRestore();
     void trayMenuItems();
     void designGeometry();
+    void noSoundServerIsShown();
 };
 
 void tst_frmMain::startUpRunsInOrder()
@@ -664,6 +665,23 @@ void tst_frmMain::designGeometry()
         menus << a->text();
     QCOMPARE(menus, (QStringList{"&File", "&Options", "&Help"}));
     QCOMPARE(text(w, "LocalDateLabel"), QLocale::system().toString(QDate(2026, 3, 2), QLocale::LongFormat));
+}
+
+void tst_frmMain::noSoundServerIsShown()
+{
+    // A sound server that is not there: the status bar says so while it lasts, and a
+    // silent alarm still reads as silent.
+    const QByteArray before = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    Fixture f;
+    frmMain w(f.settings, f.tray, f.player);
+    w.load();
+    QCOMPARE(text(w, "Panel3"), QStringLiteral("Alarm Nonsilent"));
+    w.watchSoundServer();
+    QTRY_COMPARE(text(w, "Panel3"), QStringLiteral("No Sound Server"));
+    f.edit([](AlarmSettings &s) { s.AlarmSilent = quartzel::FlagTrue; });
+    QCOMPARE(text(w, "Panel3"), QStringLiteral("Alarm Silent"));
+    qputenv("PULSE_SERVER", before);
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -297,4 +297,9 @@ bool PulseAudioOutput::playFile(const QString &path, const std::atomic<bool> &st
     return playWaveFileBlocking(path, stop);
 }
 
+bool PulseAudioOutput::playFileTimes(const QString &path, int count, const std::atomic<bool> &stop)
+{
+    return playWaveFileBlocking(path, count, stop);
+}
+
 } // namespace belvane

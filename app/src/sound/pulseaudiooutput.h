@@ -13,6 +13,7 @@ class PulseAudioOutput final : public SoundOutput
 {
 public:
     bool playFile(const QString &path, const std::atomic<bool> &stop) override;
+    bool playFileTimes(const QString &path, int count, const std::atomic<bool> &stop) override;
 };
 
 // Streams a wave file to the sound server on the calling thread and returns when the

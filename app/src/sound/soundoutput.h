@@ -16,6 +16,15 @@ class SoundOutput
 public:
     virtual ~SoundOutput() = default;
     virtual bool playFile(const QString &path, const std::atomic<bool> &stop) = 0;
+    // Plays it count times in a row, as playFile; true if every one was heard. The sound
+    // server's output plays them in one stream, with no gap between them.
+    virtual bool playFileTimes(const QString &path, int count, const std::atomic<bool> &stop)
+    {
+        bool heard = true;
+        for (int i = 0; i < count && !stop; ++i)
+            heard = playFile(path, stop) && heard;
+        return heard;
+    }
     // Whether plays may run on the sound thread. A test double that moves the test's
     // manual clock says no; its plays then run on the thread that asked for them.
     virtual bool playsOnSoundThread() const { return true; }

@@ -13,9 +13,7 @@ void playSequence(const QString &path, int count, const SoundPlayer::Resolve &re
     if (count <= 0 || stop)
         return;
     const QString file = resolve ? resolve(path) : path;
-    SoundOutput *output = soundOutput();
-    for (int i = 0; i < count && !stop; ++i)
-        output->playFile(file, stop);
+    soundOutput()->playFileTimes(file, count, stop);
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "settings/displayformats.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
+#include "sound/soundserver.h"
 #include "tray/frmsystraymenu.h"
 #include "tray/trayicon.h"
 #include "windows/frmabout.h"
@@ -41,6 +42,10 @@ namespace {
 int px(int twips) { return int(twips / TwipsPerPixel + 0.5); }
 
 constexpr auto ClockProgId = "QuartzelControl.Quartzel";
+// Panel 3 while no sound server can be reached.
+constexpr auto NoSoundServerText = "No Sound Server";
+// Ticks of ClockTimer between two questions to the sound server (ten seconds).
+constexpr int SoundServerCheckTicks = 20;
 // How long the notice of an import of the old settings file stays in the status bar.
 constexpr int ImportNoticeMs = 20000;
 // The property set stored with the window.
@@ -177,7 +182,8 @@ void frmMain::layOutWindow()
         for (const char *t : {"00:59:59", "12:59:59", "23:59:59"})
             times << m_clock->FormatTime(QLatin1String(t), format);
     TwipsLayout::setTexts(m_panels[1], times);
-    TwipsLayout::setTexts(m_panels[2], {QStringLiteral("Alarm Silent"), QStringLiteral("Alarm Nonsilent")});
+    TwipsLayout::setTexts(m_panels[2], {QStringLiteral("Alarm Silent"), QStringLiteral("Alarm Nonsilent"),
+                                         QString::fromLatin1(NoSoundServerText)});
 
     QWidget *central = centralWidget();
     QStatusBar *bar = statusBar();
@@ -347,8 +353,18 @@ void frmMain::showSettingsTexts()
 {
     const AlarmSettings &s = m_settings.Settings();
     showAlarmTime();
-    m_panels[2]->setText(s.AlarmSilent == quartzel::FlagTrue ? QStringLiteral("Alarm Silent")
-                                                             : QStringLiteral("Alarm Nonsilent"));
+    // A sound that cannot be heard is said where the silent switch is shown: the alarm
+    // window still opens on time, but nothing rings.
+    if (s.AlarmSilent == quartzel::FlagTrue)
+        m_panels[2]->setText(QStringLiteral("Alarm Silent"));
+    else if (m_soundWatch && !m_soundWatch->isReachable())
+        m_panels[2]->setText(QString::fromLatin1(NoSoundServerText));
+    else
+        m_panels[2]->setText(QStringLiteral("Alarm Nonsilent"));
+    m_panels[2]->setToolTip(m_soundWatch && !m_soundWatch->isReachable()
+                                ? QStringLiteral("No sound server can be reached: alarms and chimes "
+                                                 "cannot be heard until it is back")
+                                : QString());
     const bool on = s.AlarmEnabled == quartzel::FlagTrue;
     m_panels[0]->setText(on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"));
     setAlarmCaptions(on);
@@ -372,8 +388,23 @@ void frmMain::tellLoadResult(const SettingsLoadResult &result)
         statusBar()->showMessage(text, ImportNoticeMs);
 }
 
+void frmMain::watchSoundServer()
+{
+    if (m_soundWatch)
+        return;
+    m_soundWatch = new SoundServerWatch(this);
+    connect(m_soundWatch, &SoundServerWatch::reachableChanged, this, [this] { showSettingsTexts(); });
+    m_soundWatch->check();
+}
+
 void frmMain::ClockTimerTick()
 {
+    // The sound server is asked on the clock's own beat, so the program wakes for nothing
+    // else.
+    if (m_soundWatch && ++m_ticksSinceSoundCheck >= SoundServerCheckTicks) {
+        m_ticksSinceSoundCheck = 0;
+        m_soundWatch->check();
+    }
     const QDate today = quartzel::currentDateTime().date();
     m_localDateLabel->setText(formatDateSetting(today, m_settings.Settings().DateFormat));
 }

@@ -22,6 +22,7 @@ class AlarmModule;
 struct SettingsLoadResult;
 class ProgramSettings;
 class SoundPlayer;
+class SoundServerWatch;
 class TrayIcon;
 class frmAbout;
 class frmDisplayAlarmMessage;
@@ -70,6 +71,10 @@ public:
     void showSettings(bool applyTimeFormat);
     // Opens the program's about box (or brings an open one forward).
     void showAbout();
+
+    // Asks the sound server now and then whether it can be reached, and says so in the
+    // status bar while it cannot (the program does this; tests that want it call it).
+    void watchSoundServer();
 
     // Shown, normal state, in front: the tray's way back to the window.
     void restoreFromTray();
@@ -125,6 +130,8 @@ private:
     QPointer<frmSettings> m_settingsDialog;
     QPointer<frmAbout> m_aboutBox;
     QSize m_clientSize;
+    SoundServerWatch *m_soundWatch = nullptr;
+    int m_ticksSinceSoundCheck = 0;
     // The page the settings dialog showed last; kept for the run.
     int m_settingsTab = 0;
     // False while the stored alarm time is one the clock rejects.
