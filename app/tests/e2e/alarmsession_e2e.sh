@@ -3,8 +3,9 @@
 # monotonic and boot-time clocks stay real), with dunst as the notification server, a
 # private system bus with a stand-in for logind, and a PulseAudio null sink:
 #  A. Monday 08:00:00: the notification appears with "Stop" and "Sleep" and the expanded
-#     message, and the bus carries AlarmWentOff. Its "Sleep" puts the alarm window to
-#     sleep and closes it; the wake-up five minutes on brings it back, and its "Stop"
+#     message, and the bus carries AlarmWentOff. Its "Stop" during the sound's five
+#     repetitions ends them and opens the alarm window at once. Its "Sleep" puts the
+#     window to sleep and closes it; the wake-up five minutes on brings it back, and its "Stop"
 #     closes the window. Tuesday: the window's Ok closes the notification.
 #  B. Wednesday: the program is stopped (SIGSTOP) for 3 s across 08:00:00: on SIGCONT the
 #     alarm goes off at once, and the notification, the bus signal and the window say how
@@ -98,6 +99,9 @@ libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no
 clockfile=$tmp/faketime
 set_clock() { echo "@$1" >"$clockfile"; }
 set_clock "2024-03-11 07:59:50"
+# Five repetitions of the bell, 14 s of sound before the window would open by itself.
+mkdir -p "$XDG_CONFIG_HOME/belvane"
+printf '[Settings]\nAlarm Repeat=5\n' >"$XDG_CONFIG_HOME/belvane/belvane.conf"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 \
   FAKETIME_TIMESTAMP_FILE=$clockfile LD_PRELOAD=$libfaketime "$exe" >"$tmp/belvane.log" 2>&1 &
 app=$!
@@ -117,7 +121,10 @@ since "$m" | grep -q 'string "Alarm at 08:00:00 AM"' || fail "notification witho
 since "$m" | grep -q "string \"Good morning $name is 08:00:00 AM\"" || fail "notification without the message"
 since "$m" | tr -s ' \n' ' ' | grep -q 'string "urgency" variant byte 2' || fail "notification not critical"
 echo "notification and AlarmWentOff seen"
-wait_for 30 'test -n "$(alarm_window)"' || fail "no alarm window"
+test -z "$(alarm_window)" || fail "the alarm window opened before the sound's repetitions"
+choose Stop
+wait_for 2 'test -n "$(alarm_window)"' || fail "the notification's Stop did not open the window at once"
+echo "Stop during the sound: the window opened at once"
 choose Sleep
 wait_for 5 'atspi find-name "Sleeping for 5 minutes" >/dev/null' || fail "the notification's Sleep did not put the window to sleep"
 wait_for 5 'test "$(displayed)" -eq 0' || fail "the notification stayed after Sleep"
