@@ -25,7 +25,8 @@ AlarmSchedule alarmSchedule(const AlarmSettings &s)
     schedule.time = QTime(s.AlarmHour, s.AlarmMinute, s.AlarmSecond);
     for (int day = 1; day <= 7; ++day)
         schedule.days[std::size_t(day - 1)] = dayFlag(s, day) == quartzel::FlagTrue;
-    schedule.enabled = s.AlarmEnabled == quartzel::FlagTrue;
+    // The clock raises its alarm for any non-zero switch; the gap check goes by the same.
+    schedule.enabled = quartzel::isTrue(s.AlarmEnabled);
     return schedule;
 }
 

@@ -13,7 +13,7 @@ class ProgramSettings;
 struct AlarmSettings;
 
 // The alarm as the missed-alarm check sees it: the settings' time, the days whose flag is
-// exactly -1 (as the dispatch tests them) and the switch.
+// exactly -1 (as the dispatch tests them) and the switch as the clock reads it (non-zero).
 AlarmSchedule alarmSchedule(const AlarmSettings &settings);
 
 // Joins the alarm dispatch to the desktop session, without a window: every alarm that goes
