@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QStringList>
 
 #include <cstdio>
 #include <exception>
@@ -29,7 +30,10 @@ static void nameProgram()
 int main(int argc, char *argv[])
 {
     // With options the program only talks to the Belvane that runs, and needs no display.
-    if (argc > 1) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (belvane::isCommandLineCall(arguments)) {
         QCoreApplication core(argc, argv);
         nameProgram();
         return belvane::runCommandLine(QCoreApplication::arguments());
