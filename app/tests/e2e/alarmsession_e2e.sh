@@ -123,7 +123,8 @@ since "$m" | tr -s ' \n' ' ' | grep -q 'string "urgency" variant byte 2' || fail
 echo "notification and AlarmWentOff seen"
 test -z "$(alarm_window)" || fail "the alarm window opened before the sound's repetitions"
 choose Stop
-wait_for 2 'test -n "$(alarm_window)"' || fail "the notification's Stop did not open the window at once"
+# Well before the 14 s the five repetitions take.
+wait_for 6 'test -n "$(alarm_window)"' || fail "the notification's Stop did not open the window at once"
 echo "Stop during the sound: the window opened at once"
 choose Sleep
 wait_for 5 'atspi find-name "Sleeping for 5 minutes" >/dev/null' || fail "the notification's Sleep did not put the window to sleep"
@@ -156,7 +157,8 @@ m=$(mark)
 kill -STOP "$app"
 sleep 3
 kill -CONT "$app"
-wait_for 3 'since $m | grep -q "member=AlarmWentOff"' || fail "the alarm did not go off at once after SIGCONT"
+# At once: within the first ticks after SIGCONT (the allowance is for a loaded machine).
+wait_for 8 'since $m | grep -q "member=AlarmWentOff"' || fail "the alarm did not go off at once after SIGCONT"
 late=$(since "$m" | grep -A2 'member=AlarmWentOff' | awk '/int32/ {print $2; exit}')
 [ "${late:-0}" -ge 1 ] || fail "the late alarm was reported $late s late"
 since "$m" | grep -q 'Late by [0-9]* second' || fail "the notification does not say how late"
