@@ -1,6 +1,10 @@
 #include "common/messageboxes.h"
 #include "common/programfolder.h"
 #include "common/versioninfo.h"
+#include "session/belvaneservice.h"
+#include "session/commandline.h"
+#include "session/desktopsession.h"
+#include "session/programsession.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "tray/qttrayhost.h"
@@ -9,16 +13,46 @@
 #include "windows/qtmessageboxes.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QStringList>
 
+#include <cstdio>
 #include <exception>
+
+static void nameProgram()
+{
+    const belvane::VersionInfo &version = belvane::programVersionInfo();
+    QCoreApplication::setApplicationName(belvane::programFileBaseName());
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+}
 
 int main(int argc, char *argv[])
 {
+    // With options the program only talks to the Belvane that runs, and needs no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (belvane::isCommandLineCall(arguments)) {
+        QCoreApplication core(argc, argv);
+        nameProgram();
+        return belvane::runCommandLine(QCoreApplication::arguments());
+    }
+
     QApplication app(argc, argv);
-    const belvane::VersionInfo &version = belvane::programVersionInfo();
-    QApplication::setApplicationName(belvane::programFileBaseName());
-    QApplication::setApplicationVersion(
-        QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
+    nameProgram();
+
+    // One Belvane per session: a second start shows the first and ends. Without a session
+    // bus there is no way to tell, and the program runs on its own.
+    belvane::BelvaneService service;
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!service.registerOn(bus) && belvane::isInstanceRunning(bus)) {
+        if (belvane::showRunningInstance(bus))
+            return belvane::ExitDone;
+        std::fputs("Belvane is already running but does not answer\n", stderr);
+        return belvane::ExitNotRunning;
+    }
+
     QApplication::setDesktopFileName(QStringLiteral("belvane"));
     // The main window hides into the tray; closing a dialog while it is hidden must not
     // end the program. The main window's shutdown ends it.
@@ -34,10 +68,15 @@ int main(int argc, char *argv[])
         belvane::TrayIcon tray(&trayHost);
         belvane::SoundPlayer player;
         belvane::frmMain window(settings, tray, player);
+        belvane::DesktopSession session(&service, bus, QDBusConnection::systemBus());
         window.load();
         window.watchSoundServer();
+        belvane::ProgramSession program(window, session);
+        service.setRemote(&program);
         result = QApplication::exec();
+        service.setRemote(nullptr);
     } catch (const std::exception &e) {
+        service.setRemote(nullptr);
         boxes.critical(belvane::applicationTitle(), QString::fromLocal8Bit(e.what()));
     }
 

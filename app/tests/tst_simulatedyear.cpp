@@ -1,7 +1,8 @@
 // A year of the alarm clock in Europe/Berlin, 2026, run through the clock seam and the
 // real main window: its Quartzel control ticking through its own timer, its queued
 // answers in the AlarmModule, the sound player, the alarm message window (answered with
-// its Ok) and the settings dialog. A user changes settings in the dialog, switches the
+// its Ok), the settings dialog, and the session's check for alarms that no tick saw (the
+// monotonic and boot-time clocks move with the simulation; no bus). A user changes settings in the dialog, switches the
 // alarm off and on from the menu, saves and reads the settings, sets the system clock
 // back and forward and keeps the thread busy now and then. Only the sound output is a
 // stand-in: it counts, and its plays take their length of simulated time while the clock
@@ -16,6 +17,9 @@
 
 #include "alarm/alarmmodule.h"
 #include "common/programfolder.h"
+#include "session/desktopsession.h"
+#include "session/elapsedclocks.h"
+#include "session/programsession.h"
 #include "settings/alarmsettings.h"
 #include "settings/programsettings.h"
 #include "settingstestsupport.h"
@@ -166,6 +170,9 @@ struct DayCounts
     int hourPlays = 0;
     int halfHourPlays = 0;
     int windows = 0;
+    // Alarms that went off a second or more after their due second, and missed-alarm notes.
+    int late = 0;
+    int missed = 0;
     std::vector<Play> plays;
     qint64 lastWindowMono = -1;
     QTime lastWindowAt;
@@ -202,6 +209,19 @@ struct DialogEdit
 };
 
 class YearSimulation;
+
+// The monotonic clock is the simulation's; the boot-time clock runs on through a suspend.
+class SimulatedElapsedClocks final : public ElapsedClocks
+{
+public:
+    SimulatedElapsedClocks(const qint64 &mono, const qint64 &slept) : m_mono(mono), m_slept(slept) {}
+    qint64 monotonicMs() const override { return m_mono; }
+    qint64 boottimeMs() const override { return m_mono + m_slept; }
+
+private:
+    const qint64 &m_mono;
+    const qint64 &m_slept;
+};
 
 // The sound server: a play runs on the asking thread (playsOnSoundThread() is false) and
 // lasts its length of simulated time, during which the simulation goes on ticking; the
@@ -283,10 +303,24 @@ public:
         QVERIFY(m_window);
         m_window->installEventFilter(&m_windowWatch);
         m_windowTimers = {m_window->Timer1, m_window->Timer2};
+        // The session without a bus: the gap check fed from the main window's tick.
+        m_session = std::make_unique<DesktopSession>(nullptr, QDBusConnection(QString()),
+                                                     QDBusConnection(QString()));
+        m_program = std::make_unique<ProgramSession>(*m_main, *m_session);
+        QObject::connect(m_main->alarmModule(), &AlarmModule::alarmWentOff, [this] {
+            if (m_main->alarmModule()->lateMs() >= 1000)
+                ++today().late;
+        });
+        QObject::connect(m_session.get(), &DesktopSession::missedAlarm, [this] { ++today().missed; });
         deliverQueued();
     }
 
-    void shutDown() { m_main.reset(); }
+    void shutDown()
+    {
+        m_program.reset();
+        m_session.reset();
+        m_main.reset();
+    }
 
     void schedule(const QDate &date, const QTime &time, std::function<void(YearSimulation &)> run)
     {
@@ -298,6 +332,15 @@ public:
     void moveWallClock(qint64 deltaMs) { m_wallOffsetMs += deltaMs; }
     // The thread is busy: nothing runs for this long.
     void busy(qint64 ms) { m_monoMs += ms; }
+    // The machine sleeps this long: the wall and boot-time clocks run on, the monotonic
+    // clock and with it every timer stand still.
+    void suspend(qint64 ms)
+    {
+        m_wallOffsetMs += ms;
+        m_sleptMs += ms;
+    }
+    // logind's word that the machine goes to sleep (true) or woke up (false).
+    void prepareForSleep(bool goingToSleep) { m_session->detector().prepareForSleep(goingToSleep); }
 
     // The main window's menu commands, by their object names.
     void menu(const char *action)
@@ -538,6 +581,9 @@ private:
     qint64 m_monoMs = 0;
     qint64 m_nextSlot = 0;
     qint64 m_wallOffsetMs;
+    qint64 m_sleptMs = 0;
+    SimulatedElapsedClocks m_elapsed{m_monoMs, m_sleptMs};
+    ScopedElapsedClocks m_elapsedScope{&m_elapsed};
     qint64 m_lastActionMono = -3600000;
     qint64 m_answerAtMono = -1;
     // True while the clock control's timer tick runs.
@@ -562,6 +608,8 @@ private:
     TrayIcon m_tray;
     SoundPlayer m_player;
     std::unique_ptr<frmMain> m_main;
+    std::unique_ptr<DesktopSession> m_session;
+    std::unique_ptr<ProgramSession> m_program;
     QTimer *m_timer = nullptr;
     QTimer *m_dateTimer = nullptr;
     frmDisplayAlarmMessage *m_window = nullptr;
@@ -697,6 +745,23 @@ void tst_SimulatedYear::runTheYear()
         QCOMPARE(s.settings().Settings().AlarmSecond, qint16(30));
     });
 
+    // December, with the saved 06:45:30, Monday to Saturday: the alarm's second passes
+    // without a tick. Wed 2 Dec: held up for 3 s across it: it goes off at once, late.
+    on(QDate(Year, 12, 2), QTime(6, 45, 28), [](YearSimulation &s) { s.busy(3000); });
+    // Thu 3 Dec: asleep from 06:44 to 06:48: it goes off on waking, late by 2.5 minutes.
+    on(QDate(Year, 12, 3), QTime(6, 44), [](YearSimulation &s) { s.suspend(4 * 60 * 1000LL); });
+    // Fri 4 Dec: asleep from 06:00:10 to 08:00:10, over the alarm and four chimes: missed.
+    on(QDate(Year, 12, 4), QTime(6, 0, 10), [](YearSimulation &s) { s.suspend(2 * 3600 * 1000LL); });
+    // Sat 5 Dec: logind says the machine sleeps, and the wall clock jumps two hours
+    // without the boot-time clock (as when the clock is corrected on waking): missed.
+    on(QDate(Year, 12, 5), QTime(6, 0, 10), [](YearSimulation &s) {
+        s.prepareForSleep(true);
+        s.moveWallClock(2 * 3600 * 1000LL);
+        s.prepareForSleep(false);
+    });
+    // Sun 6 Dec: asleep over 06:45:30 on a day the alarm is off: nothing.
+    on(QDate(Year, 12, 6), QTime(6, 0, 10), [](YearSimulation &s) { s.suspend(2 * 3600 * 1000LL); });
+
     QElapsedTimer elapsed;
     elapsed.start();
     sim.runYear();
@@ -734,6 +799,7 @@ void tst_SimulatedYear::ordinaryDays()
         QVERIFY2(c.alarmTriggered == triggered, where);
         QVERIFY2(c.windows == alarms, where);
         QVERIFY2(c.alarmPlays == (c.silent ? 0 : alarms * c.repeat), where);
+        QVERIFY2(c.late == 0 && c.missed == 0, where);
         // The window opens once the alarm's sound has ended.
         for (const Play &p : c.plays)
             if (p.sound == Sound::Alarm)
@@ -753,49 +819,63 @@ void tst_SimulatedYear::scriptedDays_data()
     QTest::addColumn<int>("hourPlays");
     QTest::addColumn<int>("halfHour");
     QTest::addColumn<int>("halfHourPlays");
+    QTest::addColumn<int>("late");
+    QTest::addColumn<int>("missed");
 
     // The 08:00:00 alarm of January rings on the full hour: its sound skips the chime (see
     // ordinaryDays). From noon on 2 Feb the alarm is 06:45:30 and plays three times.
     QTest::newRow("Mon 2 Feb, alarm moved at noon after ringing at 08:00")
-        << QDate(Year, 2, 2) << 1 << 1 << 1 << 24 << 23 << 24 << 24;
+        << QDate(Year, 2, 2) << 1 << 1 << 1 << 24 << 23 << 24 << 24 << 0 << 0;
     QTest::newRow("Sat 14 Feb, switched off on a Saturday")
-        << QDate(Year, 2, 14) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
+        << QDate(Year, 2, 14) << 1 << 0 << 0 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Sun 22 Feb, switched on again on a Sunday")
-        << QDate(Year, 2, 22) << 0 << 0 << 0 << 24 << 24 << 24 << 24;
+        << QDate(Year, 2, 22) << 0 << 0 << 0 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Tue 10 Mar, off and on again before the alarm")
-        << QDate(Year, 3, 10) << 1 << 1 << 3 << 24 << 24 << 24 << 24;
+        << QDate(Year, 3, 10) << 1 << 1 << 3 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Sat 28 Mar, alarm moved to 02:30 on Sundays")
-        << QDate(Year, 3, 28) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
-    QTest::newRow("Sun 29 Mar, clocks forward: no 02:00, no 02:30, no alarm")
-        << QDate(Year, 3, 29) << 0 << 0 << 0 << 23 << 23 << 23 << 23;
+        << QDate(Year, 3, 28) << 1 << 0 << 0 << 24 << 24 << 24 << 24 << 0 << 0;
+    // The clock never shows 02:30; the alarm goes off at 03:00:00, the first second after
+    // the gap, and its sound takes that second from the 03:00 chime.
+    QTest::newRow("Sun 29 Mar, clocks forward: no 02:00, no 02:30, the alarm at 03:00:00")
+        << QDate(Year, 3, 29) << 0 << 1 << 3 << 23 << 22 << 23 << 23 << 0 << 0;
     QTest::newRow("Wed 15 Apr, clock set back from 10:15 to 06:40: alarm and 7 chimes again")
-        << QDate(Year, 4, 15) << 2 << 2 << 6 << 28 << 28 << 27 << 27;
+        << QDate(Year, 4, 15) << 2 << 2 << 6 << 28 << 28 << 27 << 27 << 0 << 0;
     QTest::newRow("Wed 20 May, clock set forward from 06:40 to 07:50: alarm and 07:00, 07:30 skipped")
-        << QDate(Year, 5, 20) << 0 << 0 << 0 << 23 << 23 << 23 << 23;
+        << QDate(Year, 5, 20) << 0 << 0 << 0 << 23 << 23 << 23 << 23 << 0 << 0;
     QTest::newRow("Mon 1 Jun, silent from noon (alarm rang with sound in the morning)")
-        << QDate(Year, 6, 1) << 1 << 1 << 3 << 24 << 24 << 24 << 24;
+        << QDate(Year, 6, 1) << 1 << 1 << 3 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Wed 1 Jul, sound again from noon (alarm was silent in the morning)")
-        << QDate(Year, 7, 1) << 1 << 1 << 0 << 24 << 24 << 24 << 24;
+        << QDate(Year, 7, 1) << 1 << 1 << 0 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Wed 12 Aug, busy over 06:45:30 and 16:00:00 but back within the second, past 14:00:00")
-        << QDate(Year, 8, 12) << 1 << 1 << 1 << 23 << 23 << 24 << 24;
+        << QDate(Year, 8, 12) << 1 << 1 << 1 << 23 << 23 << 24 << 24 << 0 << 0;
     QTest::newRow("Tue 1 Sep, alarm moved to 07:00:00 at noon")
-        << QDate(Year, 9, 1) << 1 << 1 << 1 << 24 << 24 << 24 << 24;
+        << QDate(Year, 9, 1) << 1 << 1 << 1 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Mon 7 Sep, alarm at 07:00:00 skips its chime, moved back at noon")
-        << QDate(Year, 9, 7) << 1 << 1 << 1 << 24 << 23 << 24 << 24;
+        << QDate(Year, 9, 7) << 1 << 1 << 1 << 24 << 23 << 24 << 24 << 0 << 0;
     // The alarm falls into the hour chime and waits for its end: nothing is skipped.
     QTest::newRow("Wed 14 Oct, alarm at 08:00:03 inside a six-second 08:00 chime")
-        << QDate(Year, 10, 14) << 1 << 1 << 1 << 24 << 24 << 24 << 24;
+        << QDate(Year, 10, 14) << 1 << 1 << 1 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Sat 24 Oct, alarm moved to 02:30 on Sundays")
-        << QDate(Year, 10, 24) << 1 << 1 << 1 << 24 << 24 << 24 << 24;
+        << QDate(Year, 10, 24) << 1 << 1 << 1 << 24 << 24 << 24 << 24 << 0 << 0;
     // The clock raises the alarm in both 02:30s; the alarm goes off in the first only,
     // skipping that 02:30 chime, and the second 02:30 gets its chime.
     QTest::newRow("Sun 25 Oct, clocks back: 02:00 and 02:30 twice, the alarm once, skipping the first 02:30 chime")
-        << QDate(Year, 10, 25) << 2 << 1 << 1 << 25 << 25 << 25 << 25 - 1;
-    QTest::newRow("Sun 1 Nov, settings saved") << QDate(Year, 11, 1) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
+        << QDate(Year, 10, 25) << 2 << 1 << 1 << 25 << 25 << 25 << 25 - 1 << 0 << 0;
+    QTest::newRow("Sun 1 Nov, settings saved") << QDate(Year, 11, 1) << 1 << 0 << 0 << 24 << 24 << 24 << 24 << 0 << 0;
     QTest::newRow("Sun 15 Nov, alarm moved to 09:00 on a Sunday")
-        << QDate(Year, 11, 15) << 1 << 0 << 0 << 24 << 24 << 24 << 24;
+        << QDate(Year, 11, 15) << 1 << 0 << 0 << 24 << 24 << 24 << 24 << 0 << 0;
+    QTest::newRow("Wed 2 Dec, held up 3 s across 06:45:30: the alarm at once, late")
+        << QDate(Year, 12, 2) << 0 << 1 << 1 << 24 << 24 << 24 << 24 << 1 << 0;
+    QTest::newRow("Thu 3 Dec, asleep 06:44 to 06:48: the alarm on waking, late")
+        << QDate(Year, 12, 3) << 0 << 1 << 1 << 24 << 24 << 24 << 24 << 1 << 0;
+    QTest::newRow("Fri 4 Dec, asleep 06:00 to 08:00: one missed-alarm note, no sound, four chimes gone")
+        << QDate(Year, 12, 4) << 0 << 0 << 0 << 22 << 22 << 22 << 22 << 0 << 1;
+    QTest::newRow("Sat 5 Dec, asleep by logind's word, the clock two hours on: missed")
+        << QDate(Year, 12, 5) << 0 << 0 << 0 << 22 << 22 << 22 << 22 << 0 << 1;
+    QTest::newRow("Sun 6 Dec, asleep over the alarm on a day it is off: nothing")
+        << QDate(Year, 12, 6) << 0 << 0 << 0 << 22 << 22 << 22 << 22 << 0 << 0;
     QTest::newRow("Tue 1 Dec, Read Settings at noon after the 09:00 alarm")
-        << QDate(Year, 12, 1) << 1 << 1 << 1 << 24 << 23 << 24 << 24;
+        << QDate(Year, 12, 1) << 1 << 1 << 1 << 24 << 23 << 24 << 24 << 0 << 0;
 }
 
 void tst_SimulatedYear::scriptedDays()
@@ -808,6 +888,8 @@ void tst_SimulatedYear::scriptedDays()
     QFETCH(int, hourPlays);
     QFETCH(int, halfHour);
     QFETCH(int, halfHourPlays);
+    QFETCH(int, late);
+    QFETCH(int, missed);
     QVERIFY2(std::find(m_scripted.begin(), m_scripted.end(), date) != m_scripted.end(),
              "the row names a day the script does not touch");
     const DayCounts &c = m_sim->day(date);
@@ -818,6 +900,8 @@ void tst_SimulatedYear::scriptedDays()
     QCOMPARE(c.hourPlays, hourPlays);
     QCOMPARE(c.halfHour, halfHour);
     QCOMPARE(c.halfHourPlays, halfHourPlays);
+    QCOMPARE(c.late, late);
+    QCOMPARE(c.missed, missed);
 }
 
 // Wed 14 Oct: the 08:00 chime plays for six seconds; the alarm goes off at 08:00:03,
@@ -854,11 +938,13 @@ void tst_SimulatedYear::yearTotals()
         total.halfHour += c.halfHour;
         total.hourPlays += c.hourPlays;
         total.halfHourPlays += c.halfHourPlays;
+        total.late += c.late;
+        total.missed += c.missed;
     }
     qInfo("year %d in Europe/Berlin: %lld ticks, %d busy spells, in %lld ms; AlarmTriggered %d, alarm windows %d, "
-          "alarm plays %d, Hour %d (played %d), HalfHour %d (played %d)",
+          "alarm plays %d, Hour %d (played %d), HalfHour %d (played %d), late alarms %d, missed %d",
           Year, m_sim->ticks(), m_sim->busySpells(), m_elapsedMs, total.alarmTriggered, total.windows, total.alarmPlays,
-          total.hour, total.hourPlays, total.halfHour, total.halfHourPlays);
+          total.hour, total.hourPlays, total.halfHour, total.halfHourPlays, total.late, total.missed);
     const QStringList &unexpected = m_sim->unexpected();
     QVERIFY2(unexpected.isEmpty(), qPrintable(QStringLiteral("%1 times, first: %2")
                                                   .arg(unexpected.size())

@@ -116,6 +116,16 @@ void AlarmModule::stopAlarmSound()
         m_player.stop();
 }
 
+void AlarmModule::goOffLate(qint64 lateMs)
+{
+    if (isAlarmInProgress())
+        return;
+    const AlarmSettings &s = m_settings.Settings();
+    m_lateMs = lateMs;
+    SoundAlarm(s.AlarmRepeat, s.AlarmSound);
+    m_lateMs = 0;
+}
+
 void AlarmModule::openWindow()
 {
     m_phase = Phase::Idle;

@@ -63,6 +63,13 @@ public:
     // Ends the alarm's sound now; its window opens at once (the notification's Stop).
     void stopAlarmSound();
 
+    // An alarm whose second no tick saw (the machine slept, or the program was held up
+    // across it), lateMs after it was due: it goes off now, as SoundAlarm does, unless an
+    // alarm is in progress. lateMs() tells the listeners of alarmWentOff how late it is.
+    void goOffLate(qint64 lateMs);
+    // How late the alarm that is going off is; 0 for one on time.
+    qint64 lateMs() const { return m_lateMs; }
+
     // True from the start of an alarm's sound until its window is unloaded; an
     // AlarmTriggered that arrives meanwhile is ignored (no second window, no second sound).
     bool isAlarmInProgress() const;
@@ -90,6 +97,7 @@ private:
     qint16 m_count = 0;
     QString m_path;
     QDateTime m_wentOffAt;
+    qint64 m_lateMs = 0;
     // Where on the wall clock the last alarm went off, and at which distance from UTC.
     QDate m_lastDate;
     QTime m_lastTime;

@@ -65,6 +65,42 @@ bool firstBool(const QDBusMessage &reply)
 
 } // namespace
 
+bool isCommandLineCall(const QStringList &arguments)
+{
+    return withoutQtOptions(arguments).size() > 1;
+}
+
+QStringList withoutQtOptions(const QStringList &arguments)
+{
+    // The options every Qt program with a window takes, with or without a value.
+    static const QStringList withValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("display"), QStringLiteral("geometry"),
+        QStringLiteral("title"), QStringLiteral("name"), QStringLiteral("style"),
+        QStringLiteral("stylesheet"), QStringLiteral("session")};
+    static const QStringList alone = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                      QStringLiteral("nograb"), QStringLiteral("dograb"),
+                                      QStringLiteral("sync"), QStringLiteral("qmljsdebugger")};
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &a = arguments.at(i);
+        if (i > 0 && a.startsWith(QLatin1Char('-')) && !a.startsWith(QLatin1String("--"))) {
+            const QString name = a.mid(1).section(QLatin1Char('='), 0, 0);
+            if (alone.contains(name))
+                continue;
+            if (withValue.contains(name)) {
+                if (!a.contains(QLatin1Char('=')))
+                    ++i;
+                continue;
+            }
+        }
+        kept << a;
+    }
+    return kept;
+}
+
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -73,14 +109,20 @@ CommandLine parseCommandLine(const QStringList &arguments)
         "runs; the options talk to the running one and end.\n"
         "Exit status: 0 done, 1 Belvane is not running, 2 wrong options, "
         "3 no alarm is going off."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Not addHelpOption(): its --help-all would list Qt's own options, which a program
+    // that only talks to the running one does not read.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Print these options and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Print the version and end."));
+    parser.addOption(help);
+    parser.addOption(version);
     for (const Option &o : Options)
         parser.addOption(QCommandLineOption(QLatin1String(o.name), QString::fromUtf8(o.description)));
 
     CommandLine result;
     result.helpText = parser.helpText();
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(withoutQtOptions(arguments))) {
         result.error = parser.errorText();
         return result;
     }

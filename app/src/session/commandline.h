@@ -26,6 +26,14 @@ struct CommandLine
     QString helpText; // the option list, for --help and after a usage error
 };
 
+// Whether the arguments hold anything beside Qt's own options: a command, help, the
+// version, or something wrong. The program then talks to the running one (or reports the
+// usage error) and ends, without a display. Qt's options alone (-platform xcb, -display
+// :0, ...) start the program, as no arguments do.
+bool isCommandLineCall(const QStringList &arguments);
+// The arguments without Qt's own options and their values.
+QStringList withoutQtOptions(const QStringList &arguments);
+
 // Reads the program's arguments (the first is the program itself). Without options the
 // program starts, or shows the one that runs already.
 CommandLine parseCommandLine(const QStringList &arguments);

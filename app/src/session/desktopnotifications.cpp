@@ -15,7 +15,6 @@ const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 
 constexpr uchar UrgencyCritical = 2;
-constexpr uchar UrgencyNormal = 1;
 // A notification that never expires by itself.
 constexpr int NeverExpires = 0;
 
@@ -72,14 +71,12 @@ void DesktopNotifications::notify(Shown &shown, const QString &summary, const QS
     QVariantMap hints;
     hints.insert(QStringLiteral("resident"), true);
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("belvane"));
-    if (alarm) {
+    // Critical: a server keeps a critical notification until the user closes it, where it
+    // would let a normal one time out.
+    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyCritical));
+    if (alarm)
         actions << QLatin1String(StopAction) << QStringLiteral("Stop") << QLatin1String(SleepAction)
                 << QStringLiteral("Sleep");
-        hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyCritical));
-        hints.insert(QStringLiteral("category"), QStringLiteral("alarm"));
-    } else {
-        hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyNormal));
-    }
     QDBusMessage call = method("Notify");
     call << QStringLiteral("Belvane") << shown.id << QStringLiteral("belvane") << summary
          << bodyText(body) << actions << hints << NeverExpires;

@@ -31,7 +31,8 @@ public:
     void closeAlarm();
     bool alarmShown() const { return m_alarm.wanted; }
 
-    // A resident note that stays until the user dismisses it; a newer one replaces it.
+    // A resident, critical note without actions that stays until the user dismisses it;
+    // a newer one replaces it.
     void showMissed(const QString &summary, const QString &body);
 
 Q_SIGNALS:

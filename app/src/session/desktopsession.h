@@ -45,8 +45,10 @@ public:
     OverdueAlarm tick(const AlarmSchedule &schedule, FormatDue &&formatDue)
     {
         const OverdueAlarm overdue = m_detector.tick(schedule);
-        if (overdue.action == OverdueAlarm::Action::ReportMissed)
+        if (overdue.action == OverdueAlarm::Action::ReportMissed) {
             reportMissed(formatDue(overdue.due));
+            emit missedAlarm(overdue.due);
+        }
         return overdue;
     }
     // The clock control raised the alarm itself in this second.
@@ -58,6 +60,8 @@ public:
 Q_SIGNALS:
     void stopRequested();
     void sleepRequested();
+    // An alarm was missed and the note about it left.
+    void missedAlarm(const QDateTime &due);
 
 private:
     void reportMissed(const QString &dueText);

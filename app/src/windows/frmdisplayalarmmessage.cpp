@@ -187,9 +187,14 @@ void frmDisplayAlarmMessage::load(const QDateTime &wentOffAt)
     m_tray.SetTrayTip(QString::fromLatin1(TipAlarmActivated));
     // Opened by an alarm, the message tells the alarm's time, not the time at which its
     // sound (perhaps several repetitions) ended.
-    MessageLabel->setText(wentOffAt.isValid()
-                              ? expandMessage(s.AlarmMessage, wentOffAt, currentUserName(), s)
-                              : ConvertMessage(s.AlarmMessage));
+    QString message = wentOffAt.isValid()
+                          ? expandMessage(s.AlarmMessage, wentOffAt, currentUserName(), s)
+                          : ConvertMessage(s.AlarmMessage);
+    // An alarm that went off late (the machine slept or the program was held up across its
+    // second) says so below the message.
+    if (!m_lateNote.isEmpty())
+        message += QStringLiteral("\n\n") + m_lateNote;
+    MessageLabel->setText(message);
     // Both timers in one phase: the thread wakes once for the two of them.
     Timer2->start(TickMs);
 }
@@ -216,6 +221,7 @@ void frmDisplayAlarmMessage::unload()
     const QIcon mainIcon = m_mainWindow ? m_mainWindow->windowIcon() : QApplication::windowIcon();
     m_tray.SetTrayIconAndTip(mainIcon, QString::fromLatin1(TipAlarmOn));
     m_reminder.load();
+    m_lateNote.clear();
     hide();
     emit alarmDismissed();
 }

@@ -44,6 +44,9 @@ public:
     // hidden. Safe to call at any time.
     void unload();
     bool isLoaded() const override { return m_loaded; }
+    // A line shown below the message by the next load ("Late by 3 seconds"); cleared by
+    // the unload.
+    void setLateNote(const QString &note) { m_lateNote = note; }
 
     // Expands the placeholders of the given text at the current time (see
     // messageexpansion.h).
@@ -98,6 +101,7 @@ private:
     QLabel *m_statusPanel = nullptr;
     QLabel *m_timePanel = nullptr;
     bool m_loaded = false;
+    QString m_lateNote;
     // True while the window's own alarm sound plays: the timers hold still then, so the
     // minute to the next reminder starts when the sound has ended.
     bool m_ownSound = false;

@@ -241,6 +241,12 @@ void tst_SessionBus::parse_data()
                                   << RemoteCommand::None << true;
     QTest::newRow("unknown option") << QStringList{"belvane", "--ring"} << RemoteCommand::None << true;
     QTest::newRow("stray argument") << QStringList{"belvane", "now"} << RemoteCommand::None << true;
+    QTest::newRow("Qt's options: start") << QStringList{"belvane", "-platform", "xcb", "-reverse"}
+                                         << RemoteCommand::None << false;
+    QTest::newRow("Qt's options beside a command") << QStringList{"belvane", "-display=:1", "--status"}
+                                                   << RemoteCommand::Status << false;
+    QTest::newRow("Qt's --help-all is not offered") << QStringList{"belvane", "--help-all"}
+                                                    << RemoteCommand::None << true;
 }
 
 void tst_SessionBus::parse()
@@ -252,6 +258,8 @@ void tst_SessionBus::parse()
     QCOMPARE(!parsed.error.isEmpty(), usageError);
     if (!usageError)
         QCOMPARE(parsed.command, command);
+    // Only a command, help, the version or a wrong long option skip the window.
+    QCOMPARE(isCommandLineCall(arguments), command != RemoteCommand::None || usageError);
 }
 
 void tst_SessionBus::sleepSeenFromLogindOnly()

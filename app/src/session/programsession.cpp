@@ -1,0 +1,109 @@
+#include "programsession.h"
+
+#include "alarm/alarmmodule.h"
+#include "desktopsession.h"
+#include "settings/programsettings.h"
+#include "windows/frmdisplayalarmmessage.h"
+#include "windows/frmmain.h"
+
+#include <quartzel/quartzel.h>
+
+#include <QTimer>
+
+namespace belvane {
+
+ProgramSession::ProgramSession(frmMain &window, DesktopSession &session, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+    , m_session(session)
+    , m_link(window.programSettings(), *window.alarmModule(), session)
+{
+    // Straight from the clock's tick, before the queued answer: the second is taken.
+    connect(m_window.clock(), &quartzel::Quartzel::AlarmTriggered, this,
+            [this] { m_link.noteAlarmSecond(); });
+    if (auto *timer = m_window.findChild<QTimer *>(QStringLiteral("ClockTimer")))
+        connect(timer, &QTimer::timeout, this, &ProgramSession::tick);
+    connect(&m_link, &AlarmSessionLink::wentOff, this, [this](qint64 lateMs) {
+        if (frmDisplayAlarmMessage *w = m_window.alarmWindow())
+            w->setLateNote(lateNote(lateMs));
+    });
+    if (frmDisplayAlarmMessage *w = m_window.alarmWindow()) {
+        connect(w, &frmDisplayAlarmMessage::alarmDismissed, this, [this] {
+            m_asleep = false;
+            m_session.alarmAnswered();
+        });
+        connect(w, &frmDisplayAlarmMessage::alarmSnoozed, this, [this] {
+            m_asleep = true;
+            m_session.alarmAnswered();
+        });
+    }
+    connect(&m_session, &DesktopSession::stopRequested, this, [this] { stopAlarm(); });
+    connect(&m_session, &DesktopSession::sleepRequested, this, [this] { snooze(); });
+}
+
+void ProgramSession::tick()
+{
+    m_link.tick();
+    frmDisplayAlarmMessage *w = m_window.alarmWindow();
+    const bool open = w && w->isLoaded();
+    if (m_sleepWhenOpen && open) {
+        m_sleepWhenOpen = false;
+        w->SleepCommandClick();
+    }
+    if (m_asleep && (!open || w->reminder().Sleeping() != quartzel::FlagTrue)) {
+        m_asleep = false;
+        if (open)
+            m_link.announceAgain();
+    }
+}
+
+void ProgramSession::show()
+{
+    m_window.restoreFromTray();
+}
+
+bool ProgramSession::stopAlarm()
+{
+    AlarmModule &alarm = *m_window.alarmModule();
+    if (alarm.isSounding()) {
+        alarm.stopAlarmSound();
+        return true;
+    }
+    frmDisplayAlarmMessage *w = m_window.alarmWindow();
+    if (!w || !w->isLoaded())
+        return false;
+    w->AcceptCommandClick();
+    return true;
+}
+
+bool ProgramSession::snooze()
+{
+    AlarmModule &alarm = *m_window.alarmModule();
+    if (alarm.isSounding()) {
+        m_sleepWhenOpen = true;
+        alarm.stopAlarmSound();
+        return true;
+    }
+    frmDisplayAlarmMessage *w = m_window.alarmWindow();
+    if (!w || !w->isLoaded())
+        return false;
+    w->SleepCommandClick();
+    return true;
+}
+
+void ProgramSession::setAlarmEnabled(bool on)
+{
+    m_window.programSettings().setAlarmEnabled(on ? quartzel::FlagTrue : quartzel::FlagFalse);
+}
+
+bool ProgramSession::alarmEnabled() const
+{
+    return m_window.programSettings().Settings().AlarmEnabled == quartzel::FlagTrue;
+}
+
+QString ProgramSession::alarmTime() const
+{
+    return m_window.clock()->AlarmTime();
+}
+
+} // namespace belvane
