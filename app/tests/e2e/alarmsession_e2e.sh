@@ -102,10 +102,14 @@ set_clock "2024-03-11 07:59:50"
 # Five repetitions of the bell, 14 s of sound before the window would open by itself.
 mkdir -p "$XDG_CONFIG_HOME/belvane"
 printf '[Settings]\nAlarm Repeat=5\n' >"$XDG_CONFIG_HOME/belvane/belvane.conf"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 \
-  FAKETIME_TIMESTAMP_FILE=$clockfile LD_PRELOAD=$libfaketime "$exe" >"$tmp/belvane.log" 2>&1 &
-app=$!
-pids+=($app)
+# The fake clock starts at the file's time when the program starts, before its main().
+start_app() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 \
+    FAKETIME_TIMESTAMP_FILE=$clockfile LD_PRELOAD=$libfaketime "$exe" >>"$tmp/belvane.log" 2>&1 &
+  app=$!
+  pids+=($app)
+}
+start_app
 main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | awk 'NR == 1'; }
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | awk 'NR == 1'; }
@@ -151,8 +155,15 @@ wait_for 5 'test "$(displayed)" -eq 0' || fail "the window's Ok left the notific
 echo "Tuesday: the window's Ok closed the notification"
 
 echo "== B: stopped for 3 s across 08:00:00"
+# A program started afresh, whose fake clock starts with it: a changed file restarts the
+# clock only at the program's next look at it, which a loaded machine can delay.
+kill "$app"
+wait "$app" 2>/dev/null || true
 set_clock "2024-03-13 07:59:50"
-sleep 8.3
+launched=$(date +%s.%N)
+start_app
+wait_for 15 'test -n "$(main_window)"' || fail "no main window after the restart"
+sleep "$(awk -v l="$launched" -v n="$(date +%s.%N)" 'BEGIN { d = 8.3 - (n - l); print (d > 0 ? d : 0) }')"
 m=$(mark)
 kill -STOP "$app"
 sleep 3
