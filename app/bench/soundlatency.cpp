@@ -8,7 +8,7 @@
 //
 //   belvane_soundlatency [--runs N] [--verbose]
 
-#include "pulseaudiooutput.h"
+#include "sound/pulseaudiooutput.h"
 
 #include <QCoreApplication>
 #include <QFile>
