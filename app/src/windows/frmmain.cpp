@@ -98,8 +98,15 @@ frmMain::~frmMain()
 {
     if (!m_unloaded && m_loaded)
         unload();
+    // Still there when the event loop ended before its deferred delete.
+    delete m_systrayMenu.data();
     if (m_alarm)
         m_alarm->setAlarmWindow(nullptr);
+}
+
+frmSystrayMenu *frmMain::systrayMenu() const
+{
+    return m_systrayMenu;
 }
 
 QSize frmMain::designClientSize() { return {px(4710), px(1950)}; }
@@ -280,7 +287,7 @@ void frmMain::load()
 
     m_alarmWindow = new frmDisplayAlarmMessage(m_settings, m_player, m_tray, this);
     m_alarm->setAlarmWindow(m_alarmWindow);
-    m_systrayMenu = std::make_unique<frmSystrayMenu>(this, m_settings.Settings().AlarmEnabled
+    m_systrayMenu = new frmSystrayMenu(this, m_settings.Settings().AlarmEnabled
                                                                == quartzel::FlagTrue);
     if (TrayHost *host = m_tray.host())
         host->setClickHandler([this](TrayClick click) {
@@ -524,7 +531,7 @@ void frmMain::unload()
     // The shutdown may run from the tray menu's own Exit: the menu goes once that has
     // returned.
     if (m_systrayMenu)
-        m_systrayMenu.release()->deleteLater();
+        m_systrayMenu->deleteLater();
 
     if (m_loaded) {
         if (TrayHost *host = m_tray.host())

@@ -80,7 +80,7 @@ public:
     void restoreFromTray();
 
     quartzel::Quartzel *clock() const { return m_clock; }
-    frmSystrayMenu *systrayMenu() const { return m_systrayMenu.get(); }
+    frmSystrayMenu *systrayMenu() const;
     frmDisplayAlarmMessage *alarmWindow() const { return m_alarmWindow; }
     AlarmModule *alarmModule() const { return m_alarm; }
     ProgramSettings &programSettings() const { return m_settings; }
@@ -125,7 +125,7 @@ private:
     QTimer *m_clockTimer = nullptr;
     QAction *m_alarmEnable = nullptr;
     // Not a child: a window modal to this one must leave the tray menu working.
-    std::unique_ptr<frmSystrayMenu> m_systrayMenu;
+    QPointer<frmSystrayMenu> m_systrayMenu;
     frmDisplayAlarmMessage *m_alarmWindow = nullptr;
     QPointer<frmSettings> m_settingsDialog;
     QPointer<frmAbout> m_aboutBox;

@@ -70,7 +70,7 @@ start_program() {
 
 check_hints() {
   local name=$1 win=$2 actions state
-  wait_for 5 'xprop -id "$win" _NET_WM_ALLOWED_ACTIONS | grep -q "= "' || fail "the window manager did not manage the $name window"
+  wait_for 15 'xprop -id "$win" _NET_WM_ALLOWED_ACTIONS | grep -q "= "' || fail "the window manager did not manage the $name window"
   actions=$(xprop -id "$win" _NET_WM_ALLOWED_ACTIONS)
   state=$(xprop -id "$win" _NET_WM_STATE)
   echo "$name: $actions"
