@@ -91,9 +91,9 @@ QString QuartzelPlugin::domXml() const
                     .arg(fromView(m.name), fromView(m.help).toHtmlEscaped());
     }
     // The alarm time is data, not text to translate: uic then sets it in setupUi instead
-    // of retranslateUi, and lupdate leaves it alone. The specification tells the property
-    // editor; the empty alarm time on a newly placed control carries the attribute for
-    // every other writer (the General page) as well.
+    // of retranslateUi, and lupdate leaves it alone. Designer's string-property hint tells
+    // the property editor; the empty alarm time on a newly placed control carries the
+    // attribute for every other writer (the General page) as well.
     tips += QStringLiteral("   <stringpropertyspeci" "fication name=\"AlarmTime\" notr=\"true\" type=\"singleline\"/>\n");
     return QStringLiteral("<ui language=\"c++\">\n"
                           " <widget class=\"quartzel::Quartzel\" name=\"Quartzel1\">\n"
