@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include "blockwatch.h"
+
 #include <QTest>
 
 using namespace belvane;
@@ -91,20 +93,10 @@ void tst_About::modalToTheMainWindowOnly()
 
     // The box blocks its main window, and nothing else: the tray menu's window stays
     // usable while it is open.
-    struct BlockWatch final : QObject
-    {
-        int blocked = 0;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            blocked += e->type() == QEvent::WindowBlocked;
-            blocked -= e->type() == QEvent::WindowUnblocked;
-            return false;
-        }
-    };
     QWidget mainWindow;
     QWidget other;
-    BlockWatch mainWatch;
-    BlockWatch otherWatch;
+    test::BlockWatch mainWatch;
+    test::BlockWatch otherWatch;
     mainWindow.installEventFilter(&mainWatch);
     other.installEventFilter(&otherWatch);
     mainWindow.setVisible(mainVisible);
@@ -115,7 +107,7 @@ void tst_About::modalToTheMainWindowOnly()
     QVERIFY(box.isEnabled());
     QCOMPARE(box.windowModality(), Qt::WindowModal);
     if (mainVisible)
-        QCOMPARE(mainWatch.blocked, 1);
+        QCOMPARE(mainWatch.blocked - mainWatch.unblocked, 1);
     QCOMPARE(otherWatch.blocked, 0);
     if (how == QLatin1String("ok"))
         box.Ok->click();
@@ -125,7 +117,7 @@ void tst_About::modalToTheMainWindowOnly()
         box.close();
     QVERIFY(!box.isVisible());
     if (mainVisible)
-        QCOMPARE(mainWatch.blocked, 0);
+        QCOMPARE(mainWatch.blocked - mainWatch.unblocked, 0);
     QVERIFY(mainWindow.isEnabled());
     QCOMPARE(mainWindow.isVisible(), mainVisible);
 }

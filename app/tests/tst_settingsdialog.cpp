@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include "blockwatch.h"
+
 #include <QTest>
 #include <QTextCursor>
 #include <QTimeEdit>
@@ -717,21 +719,10 @@ void tst_SettingsDialog::modalToTheMainWindowOnly()
 
     // The dialog blocks its main window, and nothing else: another window (the tray
     // menu's) stays usable while it is open.
-    struct BlockWatch final : QObject
-    {
-        int blocked = 0;
-        int unblocked = 0;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            blocked += e->type() == QEvent::WindowBlocked;
-            unblocked += e->type() == QEvent::WindowUnblocked;
-            return false;
-        }
-    };
     QWidget mainWindow;
     QWidget other;
-    BlockWatch mainWatch;
-    BlockWatch otherWatch;
+    test::BlockWatch mainWatch;
+    test::BlockWatch otherWatch;
     mainWindow.installEventFilter(&mainWatch);
     other.installEventFilter(&otherWatch);
     mainWindow.setVisible(mainVisible);
