@@ -1,10 +1,12 @@
 // Reading wave files: what opens, what does not, and the shipped bell sound.
 
+#include "sound/pulseaudiooutput.h"
 #include "sound/wavefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 #include <sndfile.h>
@@ -53,6 +55,44 @@ QByteArray waveExtensible(quint16 channels, quint32 rate, quint32 mask, const QB
                       + le32(quint32(data.size())) + data;
     return QByteArray("RIFF") + le32(quint32(body.size())) + body;
 }
+
+// A long 16-bit file whose every sample is its frame's number, counted modulo 30000,
+// so that a reader can tell which frame it holds.
+QByteArray countingWave(quint16 channels, quint32 rate, qint64 frames)
+{
+    QByteArray data(frames * channels * 2, Qt::Uninitialized);
+    auto *out = reinterpret_cast<qint16 *>(data.data());
+    for (qint64 f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            *out++ = qToLittleEndian(qint16(f % 30000));
+    return wave(channels, rate, 16, data, quint32(data.size()));
+}
+
+// Takes frames as a sound server would, room varying from nothing to more than a chunk,
+// and checks that they come in the file's order.
+class RecordingSink final : public FrameSink
+{
+public:
+    explicit RecordingSink(int channels) : m_channels(channels) {}
+    std::int64_t room() override
+    {
+        static constexpr std::int64_t Rooms[] = {0, 1, 700, 5000};
+        return Rooms[m_calls++ % std::size(Rooms)];
+    }
+    bool write(const std::int16_t *samples, std::int64_t frames) override
+    {
+        for (std::int64_t f = 0; f < frames; ++f, ++received)
+            for (int c = 0; c < m_channels; ++c)
+                outOfOrder += samples[f * m_channels + c] != qint16(received % 30000);
+        return true;
+    }
+    std::int64_t received = 0;
+    std::int64_t outOfOrder = 0;
+
+private:
+    int m_channels;
+    std::size_t m_calls = 0;
+};
 
 QByteArray tone16(int frames, int channels)
 {
@@ -218,6 +258,41 @@ private slots:
         const auto [opened, playable] = opening.get();
         QCOMPARE(opened, opens);
         QCOMPARE(playable, opens);
+    }
+
+    // One play ends after five minutes of the file's sound however long the file is,
+    // counted in its frames; each repetition is cut alike. A shorter file plays whole.
+    void onePlayIsCutAfterFiveMinutes_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<qint64>("frames");
+        QTest::addColumn<int>("plays");
+        QTest::addColumn<qint64>("heard");
+        QTest::newRow("8 kHz, a second longer") << 8000 << 1 << qint64(301 * 8000) << 1 << qint64(300 * 8000);
+        QTest::newRow("11025 Hz stereo, one frame longer")
+            << 11025 << 2 << qint64(300 * 11025 + 1) << 1 << qint64(300 * 11025);
+        QTest::newRow("8 kHz, a second longer, twice") << 8000 << 1 << qint64(301 * 8000) << 2 << qint64(300 * 8000);
+        QTest::newRow("8 kHz, a second shorter") << 8000 << 1 << qint64(299 * 8000) << 1 << qint64(299 * 8000);
+    }
+
+    void onePlayIsCutAfterFiveMinutes()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(qint64, frames);
+        QFETCH(int, plays);
+        QFETCH(qint64, heard);
+        WaveReader reader;
+        QVERIFY(reader.openMemory(countingWave(quint16(channels), quint32(rate), frames)));
+        QCOMPARE(reader.frames(), frames);
+        for (int play = 0; play < plays; ++play) {
+            QVERIFY(play == 0 || reader.rewind());
+            RecordingSink sink(channels);
+            QCOMPARE(feedOnePlay(reader, sink, channels), heard);
+            QCOMPARE(sink.received, heard);
+            QCOMPARE(sink.outOfOrder, 0);
+        }
     }
 
     void aSecondOpenReplacesTheFirst()

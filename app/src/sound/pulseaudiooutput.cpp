@@ -26,9 +26,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto ConnectTimeout = std::chrono::seconds(3);
 // Slack on top of the sound's own length for a slow or stalled server.
 constexpr auto PlaybackSlack = std::chrono::seconds(10);
-// However long the file, one play of it ends here: a silent gigabyte or a header that
-// lies must not keep the alarm window away.
-constexpr std::int64_t MaxPlaySeconds = 5 * 60;
 // How long one wait for the server lasts at most; an abort is noticed within it.
 constexpr int PollTimeoutUs = 10'000;
 // What the server may hold for us. Asking for less than the sound device's own buffer
@@ -168,7 +165,71 @@ bool await(Session &session, pa_operation *op, const std::atomic<bool> &abort,
     return ok;
 }
 
+// The server's stream as the place one play's frames go. It ends the play when it is
+// aborted, when the stream breaks and when the server has not taken the sound by the
+// deadline.
+class StreamSink final : public FrameSink
+{
+public:
+    StreamSink(Session &session, const pa_sample_spec &spec, const std::atomic<bool> &abort,
+               const Clock::time_point &deadline)
+        : m_session(session), m_frameBytes(pa_frame_size(&spec)), m_abort(abort), m_deadline(deadline)
+    {
+    }
+
+    std::int64_t room() override
+    {
+        if (m_abort || !streamUsable(m_session.stream) || Clock::now() > m_deadline)
+            return -1;
+        const std::size_t writable = pa_stream_writable_size(m_session.stream);
+        if (writable == std::size_t(-1))
+            return -1;
+        if (writable < m_frameBytes)
+            return m_session.step() ? 0 : -1;
+        return std::int64_t(writable / m_frameBytes);
+    }
+
+    bool write(const std::int16_t *samples, std::int64_t frames) override
+    {
+        return pa_stream_write(m_session.stream, samples, std::size_t(frames) * m_frameBytes,
+                               nullptr, 0, PA_SEEK_RELATIVE)
+               >= 0;
+    }
+
+private:
+    Session &m_session;
+    const std::size_t m_frameBytes;
+    const std::atomic<bool> &m_abort;
+    const Clock::time_point &m_deadline;
+};
+
 } // namespace
+
+std::int64_t feedOnePlay(WaveReader &reader, FrameSink &sink, int sinkChannels)
+{
+    // Counted in frames of the file, not in time: a server that plays slowly or a clock
+    // that jumps moves the cut neither way.
+    const std::int64_t maxFrames = MaxPlaySeconds * reader.sampleRate();
+    const int fileChannels = reader.channels();
+    std::vector<std::int16_t> buffer(std::size_t(ChunkFrames) * std::size_t(fileChannels));
+    std::int64_t written = 0;
+    while (written < maxFrames) {
+        const std::int64_t room = sink.room();
+        if (room < 0)
+            return -1;
+        if (room == 0)
+            continue;
+        const std::int64_t got = reader.read(buffer.data(), std::min({ChunkFrames, room, maxFrames - written}));
+        if (got == 0)
+            break;
+        if (fileChannels != sinkChannels)
+            foldToStereo(buffer.data(), got, fileChannels);
+        if (!sink.write(buffer.data(), got))
+            return -1;
+        written += got;
+    }
+    return written;
+}
 
 bool playWaveFileBlocking(const QString &path, const std::atomic<bool> &abort)
 {
@@ -232,40 +293,16 @@ bool playWaveFileBlocking(const QString &path, int count, const std::atomic<bool
             return false;
     }
 
-    const std::size_t frameBytes = pa_frame_size(&spec);
-    const std::int64_t maxFrames = MaxPlaySeconds * reader.sampleRate();
     const auto playTime = std::chrono::milliseconds(
         std::min<qint64>(qint64(reader.seconds() * 1000), MaxPlaySeconds * 1000));
-    std::vector<std::int16_t> buffer(std::size_t(ChunkFrames) * std::size_t(fileChannels));
     auto deadline = Clock::now();
+    StreamSink sink(session, spec, abort, deadline);
     for (int play = 0; play < count; ++play) {
         if (play > 0 && !reader.rewind())
             return false;
         deadline = Clock::now() + playTime + PlaybackSlack;
-        for (std::int64_t written = 0; written < maxFrames;) {
-            if (abort || !streamUsable(session.stream) || Clock::now() > deadline)
-                return false;
-            const std::size_t writable = pa_stream_writable_size(session.stream);
-            if (writable == std::size_t(-1))
-                return false;
-            if (writable < frameBytes) {
-                if (!session.step())
-                    return false;
-                continue;
-            }
-            const std::int64_t want = std::min({ChunkFrames, std::int64_t(writable / frameBytes),
-                                                maxFrames - written});
-            const std::int64_t got = reader.read(buffer.data(), want);
-            if (got == 0)
-                break;
-            if (fileChannels != spec.channels)
-                foldToStereo(buffer.data(), got, fileChannels);
-            if (pa_stream_write(session.stream, buffer.data(), std::size_t(got) * frameBytes,
-                                nullptr, 0, PA_SEEK_RELATIVE)
-                < 0)
-                return false;
-            written += got;
-        }
+        if (feedOnePlay(reader, sink, spec.channels) < 0)
+            return false;
     }
 
     // A sound shorter than the prebuffer would otherwise wait for the server to give up
