@@ -39,6 +39,11 @@ int main(int argc, char *argv[])
         return belvane::runCommandLine(QCoreApplication::arguments());
     }
 
+    // The windows are small: sharing their pixels with the X server through shared memory
+    // saves nothing, and costs a round trip to the server after every paint, which wakes
+    // the program a second time each tick. A user's own setting stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     nameProgram();
 

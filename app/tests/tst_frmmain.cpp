@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace belvane;
@@ -157,6 +158,8 @@ private slots:
     void tickTexts_data();
     void tickTexts();
     void alarmTimeReachesTheClockWhenItChanges();
+    void ticksFollowTheWallClocksHalfSecond_data();
+    void ticksFollowTheWallClocksHalfSecond();
     void timeFormatReachesTheClock_data();
     void timeFormatReachesTheClock();
     void readSettingsLeavesTheClocksFormatUntilTheSettingsCommand();
@@ -339,6 +342,43 @@ void tst_frmMain::alarmTimeReachesTheClockWhenItChanges()
     QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("07:05:00 AM"));
     QCOMPARE(text(w, "Panel2"), QStringLiteral("07:05:00 AM"));
     QCOMPARE(written, 1);
+}
+
+void tst_frmMain::ticksFollowTheWallClocksHalfSecond_data()
+{
+    QTest::addColumn<int>("msec");
+    QTest::addColumn<bool>("realigns");
+    QTest::newRow("on the second") << 0 << false;
+    QTest::newRow("on the half second") << 500 << false;
+    QTest::newRow("a tick a little late") << 530 << false;
+    QTest::newRow("between two half seconds") << 260 << true;
+    QTest::newRow("just before the half second") << 497 << true;
+    QTest::newRow("just before the second") << 990 << true;
+}
+
+void tst_frmMain::ticksFollowTheWallClocksHalfSecond()
+{
+    QFETCH(int, msec);
+    QFETCH(bool, realigns);
+    Fixture f;
+    const QDateTime start(QDate(2026, 3, 2), QTime(10, 15, 0));
+    f.clock.set(start.addMSecs(msec));
+    frmMain w(f.settings, f.tray, f.player);
+    w.load();
+    QCOMPARE(w.isAligningTicks(), realigns);
+    if (!realigns)
+        return;
+
+    // The timers restart just after the next half second, and the clock ticks then: the
+    // time it shows is the one read at that moment.
+    QCOMPARE(w.clock()->displayedTimeText(), QStringLiteral("10:15:00 AM"));
+    f.clock.set(QDateTime(start.date(), QTime(10, 15, 7, 2)));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.isAligningTicks(), 5000);
+    QCOMPARE(w.clock()->displayedTimeText(), QStringLiteral("10:15:07 AM"));
+    auto *mainTimer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
+    auto *clockTimer = w.clock()->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(mainTimer && clockTimer && mainTimer->isActive() && clockTimer->isActive());
+    QVERIFY(std::abs(mainTimer->remainingTime() - clockTimer->remainingTime()) <= 1);
 }
 
 void tst_frmMain::timeFormatReachesTheClock_data()

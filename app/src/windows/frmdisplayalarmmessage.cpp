@@ -5,6 +5,7 @@
 #include "sound/soundplayer.h"
 #include "alarm/messageexpansion.h"
 #include "tray/trayicon.h"
+#include "windows/tickphase.h"
 #include "windows/twips.h"
 #include "windows/x11windowhints.h"
 
@@ -197,6 +198,19 @@ void frmDisplayAlarmMessage::load(const QDateTime &wentOffAt)
     MessageLabel->setText(message);
     // Both timers in one phase: the thread wakes once for the two of them.
     Timer2->start(TickMs);
+}
+
+void frmDisplayAlarmMessage::restartTimers()
+{
+    for (QTimer *timer : {Timer1, Timer2}) {
+        if (timer->isActive())
+            timer->start();
+    }
+}
+
+bool frmDisplayAlarmMessage::ticksWith(int remainingMs) const
+{
+    return sharesPhase(*Timer1, remainingMs, TickMs) && sharesPhase(*Timer2, remainingMs, TickMs);
 }
 
 void frmDisplayAlarmMessage::showAlarm(const QDateTime &wentOffAt)

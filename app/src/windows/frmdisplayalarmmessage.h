@@ -44,6 +44,11 @@ public:
     // hidden. Safe to call at any time.
     void unload();
     bool isLoaded() const override { return m_loaded; }
+    // The main window keeps every half-second timer of the program in one phase: these
+    // restart the window's running timers, and tell whether they expire with a timer that
+    // has remainingMs to go.
+    void restartTimers();
+    bool ticksWith(int remainingMs) const;
     // A line shown below the message by the next load ("Late by 3 seconds"); cleared by
     // the unload.
     void setLateNote(const QString &note) { m_lateNote = note; }

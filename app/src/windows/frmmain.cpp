@@ -12,6 +12,7 @@
 #include "windows/frmabout.h"
 #include "windows/frmdisplayalarmmessage.h"
 #include "windows/frmsettings.h"
+#include "windows/tickphase.h"
 #include "windows/twips.h"
 #include "windows/x11windowhints.h"
 
@@ -60,6 +61,14 @@ template<typename F> void handToClock(F &&write)
     } catch (const quartzel::ControlError &) {
     }
 }
+
+// The program's timers tick this long after each half second of the wall clock, so the
+// second has turned when the clock reads it.
+constexpr int TickMs = 500;
+constexpr int TickPhaseMarginMs = 2;
+// A tick later than this after its half second is out of phase; ticks come up to a few
+// milliseconds late on a busy machine, which needs no correction.
+constexpr int TickPhaseSlackMs = 40;
 
 } // namespace
 
@@ -283,7 +292,7 @@ void frmMain::load()
     setUpHelp();
     installHelpKey(QCoreApplication::instance());
 
-    m_clockTimer->setInterval(500);
+    m_clockTimer->setInterval(TickMs);
 
     m_alarmWindow = new frmDisplayAlarmMessage(m_settings, m_player, m_tray, this);
     m_alarm->setAlarmWindow(m_alarmWindow);
@@ -317,12 +326,48 @@ void frmMain::load()
     raise();
     activateWindow();
 
-    m_clockTimer->start();
-    // Restarting the clock's own half-second timer in the same breath puts both timers on
-    // one phase, so the thread wakes twice a second for both instead of four times. The
-    // value written is the one the clock holds.
-    handToClock([&] { m_clock->setEnabled(m_clock->Enabled()); });
+    restartTicks();
     ClockTimerTick();
+}
+
+// Starts the main window's timer and the clock's own in the same breath (and the alarm
+// window's, while it is open): timers of one interval started together expire together,
+// so the thread wakes once a tick for all of them. Writing the clock's Enabled back
+// restarts its timer and ticks it at once.
+void frmMain::restartTicks()
+{
+    m_clockTimer->start();
+    handToClock([&] { m_clock->setEnabled(m_clock->Enabled()); });
+    if (m_alarmWindow)
+        m_alarmWindow->restartTimers();
+}
+
+// Every half-second timer of the program ticks just after the wall clock's half second:
+// the read-out turns with the second, an alarm is heard at its second rather than up to
+// half a second later, and the timers share one wake-up. Timers leave that phase when
+// the wall clock is set, after the machine slept, or when the alarm window starts its
+// timers between two ticks; the next half second brings them back.
+void frmMain::keepTicksInPhase(const QDateTime &now)
+{
+    if (m_aligningTicks || !m_clockTimer->isActive())
+        return;
+    const int offset = now.time().msec() % TickMs;
+    const int remaining = m_clockTimer->remainingTime();
+    const QTimer *clockTimer = m_clock->findChild<QTimer *>(QStringLiteral("Timer1"),
+                                                             Qt::FindDirectChildrenOnly);
+    const bool inPhase = offset <= TickPhaseSlackMs
+                         && (!clockTimer || sharesPhase(*clockTimer, remaining, TickMs))
+                         && (!m_alarmWindow || m_alarmWindow->ticksWith(remaining));
+    if (inPhase)
+        return;
+    m_aligningTicks = true;
+    QTimer::singleShot(TickMs - offset + TickPhaseMarginMs, Qt::PreciseTimer, this, [this] {
+        m_aligningTicks = false;
+        if (!m_clockTimer->isActive())
+            return;
+        restartTicks();
+        ClockTimerTick();
+    });
 }
 
 void frmMain::applyAlarmToClock()
@@ -412,8 +457,9 @@ void frmMain::ClockTimerTick()
         m_ticksSinceSoundCheck = 0;
         m_soundWatch->check();
     }
-    const QDate today = quartzel::currentDateTime().date();
-    m_localDateLabel->setText(formatDateSetting(today, m_settings.Settings().DateFormat));
+    const QDateTime now = quartzel::currentDateTime();
+    m_localDateLabel->setText(formatDateSetting(now.date(), m_settings.Settings().DateFormat));
+    keepTicksInPhase(now);
 }
 
 void frmMain::setAlarmCaptions(bool alarmOn)

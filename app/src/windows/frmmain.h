@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QDateTime;
 class QTimer;
 
 namespace quartzel {
@@ -58,6 +59,9 @@ public:
 
     // The half-second refresh of the date; also run once at the end of load().
     void ClockTimerTick();
+    // Whether a realignment of the program's half-second timers to the wall clock is
+    // pending (see keepTicksInPhase).
+    bool isAligningTicks() const { return m_aligningTicks; }
 
     // Switches the settings' AlarmEnabled; SettingsChanged is left alone.
     void toggleAlarm();
@@ -109,6 +113,8 @@ private:
     void showAlarmTime();
     void setAlarmCaptions(bool alarmOn);
     void applyAlarmToClock();
+    void keepTicksInPhase(const QDateTime &now);
+    void restartTicks();
     void unload();
 
     ProgramSettings &m_settings;
@@ -132,6 +138,7 @@ private:
     QSize m_clientSize;
     SoundServerWatch *m_soundWatch = nullptr;
     int m_ticksSinceSoundCheck = 0;
+    bool m_aligningTicks = false;
     // The page the settings dialog showed last; kept for the run.
     int m_settingsTab = 0;
     // False while the stored alarm time is one the clock rejects.
