@@ -29,9 +29,13 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 TICK = os.sysconf("SC_CLK_TCK")
 
-GOAL_STARTUP = 1.2
-GOAL_RSS = 1.2
-GOAL_WAKEUPS = 5.0
+# Goals, as ratios to the reference clock measured in the same run, except the wake-ups:
+# a clock that ticks twice a second cannot wake less than twice a second.
+GOAL_STARTUP = 1.0
+GOAL_RSS = 1.0
+GOAL_PSS_ANON = 1.0
+GOAL_CPU_X = 0.7
+GOAL_WAKEUPS = 2.2
 
 
 def cpu_ms(pid):
@@ -42,12 +46,16 @@ def cpu_ms(pid):
 
 
 def switches(pid):
-    total = 0
+    """(voluntary, involuntary) context switches of the main thread so far. A voluntary
+    one is the thread going to sleep (a wake-up follows); an involuntary one is the thread
+    preempted by other work on the machine, which an idle machine keeps near zero."""
+    counts = {}
     with open(f"/proc/{pid}/task/{pid}/status") as f:
         for line in f:
             if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                total += int(line.split()[1])
-    return total
+                key, value = line.split()
+                counts[key[:-1]] = int(value)
+    return counts.get("voluntary_ctxt_switches", 0), counts.get("nonvoluntary_ctxt_switches", 0)
 
 
 def memory_kb(pid):
@@ -139,7 +147,10 @@ def measure(name, title, argv, mapwatch, runs, idle):
             "pss_anon_kb": pss_anon,
             "cpu_ms_per_min": (cpu1 - cpu0) * 60.0 / span,
             "x_cpu_ms_per_min": (x1 - x0) * 60.0 / span,
-            "wakeups_per_s": (sw1 - sw0) / span,
+            "wakeups_per_s": (sw1[0] + sw1[1] - sw0[0] - sw0[1]) / span,
+            "voluntary_per_s": (sw1[0] - sw0[0]) / span,
+            "involuntary_per_s": (sw1[1] - sw0[1]) / span,
+            "load": os.getloadavg()[0],
         }
     finally:
         desktop.stop()
@@ -178,19 +189,23 @@ def main():
 
     line("start-up ms (median)", "startup_ms", ".1f", f"<= {GOAL_STARTUP}x")
     line("RSS kB at 10 s", "rss_kb", "d", f"<= {GOAL_RSS}x")
-    line("Pss_Anon kB at 10 s", "pss_anon_kb", "d", "")
+    line("Pss_Anon kB at 10 s", "pss_anon_kb", "d", f"<= {GOAL_PSS_ANON}x")
     line("CPU ms/min", "cpu_ms_per_min", ".0f", "")
     line("X server CPU ms/min", "x_cpu_ms_per_min", ".0f", "")
     both_b = b["cpu_ms_per_min"] + b["x_cpu_ms_per_min"]
     both_r = r["cpu_ms_per_min"] + r["x_cpu_ms_per_min"]
-    print(f"{'CPU + X ms/min':22}{both_b:>12.0f}{both_r:>12.0f}{both_b / both_r if both_r else 0:>8.2f}  <= 1x")
+    print(f"{'CPU + X ms/min':22}{both_b:>12.0f}{both_r:>12.0f}{both_b / both_r if both_r else 0:>8.2f}  <= {GOAL_CPU_X}x")
     line("main-thread wake-ups/s", "wakeups_per_s", ".2f", f"belvane <= {GOAL_WAKEUPS:g}")
+    line("  of them voluntary", "voluntary_per_s", ".2f", "")
+    line("  of them preempted", "involuntary_per_s", ".2f", "")
+    print(f"load average during the idle spans: belvane {b['load']:.2f}, reference {r['load']:.2f}")
     print("start-ups ms: belvane " + ", ".join(f"{x:.1f}" for x in b["startups"])
           + "; reference " + ", ".join(f"{x:.1f}" for x in r["startups"]))
 
     met = (b["startup_ms"] <= GOAL_STARTUP * r["startup_ms"]
            and b["rss_kb"] <= GOAL_RSS * r["rss_kb"]
-           and both_b <= both_r
+           and b["pss_anon_kb"] <= GOAL_PSS_ANON * r["pss_anon_kb"]
+           and both_b <= GOAL_CPU_X * both_r
            and b["wakeups_per_s"] <= GOAL_WAKEUPS)
     print("goals met" if met else "goals NOT met")
     return 0 if met else 1
