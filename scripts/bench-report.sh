@@ -7,14 +7,15 @@
 #   - start-up, memory, idle CPU and wake-ups of the real program against a minimal Qt
 #     reference clock under Xvfb (app/bench/mainwindow_bench.sh);
 #   - how closely a play follows its sound on a PulseAudio null sink
-#     (app/bench/sound_bench.sh).
+#     (app/bench/sound_bench.sh), and the real program's alarm path there under Xvfb
+#     (app/bench/alarm_bench.sh).
 # Ends with the machine it ran on. Takes about five minutes.
 #
 #   bash scripts/bench-report.sh
 #
 # Environment: BENCH_BUILD_DIR (default build/bench), BENCH_JOBS (default 2),
 # BENCH_SKIP_MAINWINDOW=1 to leave out the Xvfb comparison, BENCH_SKIP_SOUND=1 to leave
-# out the sound server.
+# out the sound server (both sound benchmarks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,6 +45,8 @@ if [ "${BENCH_SKIP_SOUND:-0}" != 1 ]; then
   echo "running app/bench/sound_bench.sh (PulseAudio null sink, about a minute) ..." >&2
   SOUND_BENCH_EXE=$(find "$build" -type f -name belvane_soundlatency -perm -u+x | head -n1) \
     bash app/bench/sound_bench.sh >"$out/sound.txt" 2>"$out/sound.err" || true
+  echo "running app/bench/alarm_bench.sh (Xvfb and a null sink, about a minute) ..." >&2
+  ALARM_BENCH_BUILD=$build bash app/bench/alarm_bench.sh >"$out/alarm.txt" 2>"$out/alarm.err" || true
 fi
 
 python3 - "$out" <<'EOF'
@@ -107,13 +110,15 @@ if os.path.exists(mw):
     if not text and os.path.exists(err):
         print(open(err).read()[-2000:])
 
-snd = os.path.join(out, "sound.txt")
-if os.path.exists(snd):
+for name, script in (("sound", "sound_bench.sh"), ("alarm", "alarm_bench.sh")):
+    path = os.path.join(out, name + ".txt")
+    if not os.path.exists(path):
+        continue
     print()
-    with open(snd) as f:
+    with open(path) as f:
         text = f.read().strip()
-    print(text if text else "(sound_bench.sh printed nothing; see its error output)")
-    err = os.path.join(out, "sound.err")
+    print(text if text else f"({script} printed nothing; see its error output)")
+    err = os.path.join(out, name + ".err")
     if not text and os.path.exists(err):
         print(open(err).read()[-2000:])
 EOF
