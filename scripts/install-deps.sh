@@ -19,6 +19,8 @@ PACKAGES=(
   libsndfile1-dev libpulse-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev
+  # the alarm-path benchmark listens for the X server's map events itself
+  libxcb1-dev
   # the real desktop pieces the end-to-end tests and the headless run use
   xvfb xauth x11-utils x11-apps xdotool trayer dbus dbus-x11 pulseaudio pulseaudio-utils
   faketime sox imagemagick locales-all fonts-dejavu-core

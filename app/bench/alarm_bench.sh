@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and the alarm-path benchmark optimised (build/bench-sound) and runs
-# it on a private Xvfb, session bus and PulseAudio null sink, all stopped again at the
-# end. Arguments go to the benchmark (--runs N, --repeat R, --verbose). ALARM_BENCH_BUILD
-# names an already configured build folder to use instead.
+# it on a private Xvfb, session bus, notification server and PulseAudio null sink, all
+# stopped again at the end. Arguments go to the benchmark (--runs N, --repeat R,
+# --verbose). ALARM_BENCH_BUILD names an already configured build folder to use instead.
 #
 #   bash app/bench/alarm_bench.sh
 set -euo pipefail
@@ -23,6 +23,13 @@ export HOME=$tmp/home PULSE_SERVER=unix:$tmp/xdg/pulse/native
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
+# The notification server a desktop has: the program shows its alarm there too, and asked
+# by name before one runs, the bus would start one that this script does not stop.
+printf '[global]\n' >"$tmp/dunstrc"
+dunst -config "$tmp/dunstrc" >"$tmp/dunst.log" 2>&1 &
+pids+=($!)
+wait_for 10 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' ||
+  fail "dunst did not start"
 pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink \
   -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
 pids+=($!)

@@ -4,20 +4,28 @@
 // sink's monitor and listens for the X server's map events. Per run: from the start of
 // the alarm second to the first sample played, from the last sample played to the
 // "Alarm Message" window mapped, and the longest silence between the repetitions.
-// Medians over the runs, in milliseconds.
+// The first is split at the program's AlarmWentOff signal on the session bus, sent from
+// the tick that found the alarm just before the sound is asked for: the wait for that
+// tick, then the sound's start. Medians over the runs, in milliseconds.
 //
-// Needs DISPLAY, PULSE_SERVER (with a null sink named "null") and a private
-// XDG_CONFIG_HOME, where it writes the program's settings store; TZ should be UTC.
+// Needs DISPLAY, DBUS_SESSION_BUS_ADDRESS, PULSE_SERVER (with a null sink named "null")
+// and a private XDG_CONFIG_HOME, where it writes the program's settings store; TZ should
+// be UTC.
 // app/bench/alarm_bench.sh sets all of that up.
 //
 //   belvane_alarmlatency [--runs N] [--repeat R] [--verbose] <belvane executable>
 
 #include "monitorrecorder.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QObject>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <xcb/xcb.h>
 
@@ -29,7 +37,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
+#include <vector>
 
 using namespace belvane::bench;
 
@@ -80,6 +90,36 @@ bool writeStore(const QDateTime &alarm, int repeat, const QString &sound)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
 }
 
+// Stamps the program's AlarmWentOff signals as they arrive, on a thread of its own so
+// that the stamp waits neither for the bench's X loop nor for anything else.
+class SignalStamps : public QObject
+{
+    Q_OBJECT
+
+public:
+    std::vector<double> since(double from)
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<double> out;
+        for (double t : m_stamps)
+            if (t >= from)
+                out.push_back(t);
+        return out;
+    }
+
+public Q_SLOTS:
+    void wentOff()
+    {
+        const double now = ms(Clock::now());
+        std::lock_guard lock(m_mutex);
+        m_stamps.push_back(now);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<double> m_stamps;
+};
+
 void stop(pid_t pid)
 {
     kill(pid, SIGTERM);
@@ -94,7 +134,7 @@ void stop(pid_t pid)
 
 void print(const char *what, const std::vector<double> &v, const char *goal, bool verbose)
 {
-    std::printf("%-50s %8.1f ms   %s", what, median(v), goal);
+    std::printf("%-52s %8.1f ms   %s", what, median(v), goal);
     if (verbose) {
         std::printf("   (");
         for (double x : v)
@@ -108,6 +148,7 @@ void print(const char *what, const std::vector<double> &v, const char *goal, boo
 
 int main(int argc, char **argv)
 {
+    QCoreApplication qapp(argc, argv);
     int runs = 5;
     int repeat = 2;
     bool verbose = false;
@@ -147,10 +188,27 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot record null.monitor: is PULSE_SERVER a server with a null sink?\n");
         return 1;
     }
+    QThread busThread;
+    SignalStamps stamps;
+    stamps.moveToThread(&busThread);
+    busThread.start();
+    const auto stopBusThread = qScopeGuard([&] {
+        busThread.quit();
+        busThread.wait();
+    });
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.connect(QString(), QStringLiteral("/org/belvane/Belvane"), QStringLiteral("org.belvane.Belvane"),
+                     QStringLiteral("AlarmWentOff"), &stamps, SLOT(wentOff()))) {
+        std::fprintf(stderr, "cannot listen on the session bus\n");
+        return 1;
+    }
+    // A bus connection delivers nothing until the main thread's event loop has run once.
+    QCoreApplication::processEvents();
+
     // The steady clock's reading of a wall-clock moment.
     const double steadyMinusWall = ms(Clock::now()) - wallMs();
 
-    std::vector<double> start, window, gap;
+    std::vector<double> start, tick, sound, window, gap;
     for (int run = 0; run < runs; ++run) {
         // The next whole second far enough ahead, in the program's time zone.
         const qint64 alarmMs = (qint64(wallMs()) / 1000 + 1 + LeadSeconds) * 1000;
@@ -194,13 +252,21 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "run %d: the alarm was not heard\n", run);
             return 1;
         }
+        const std::vector<double> signalled = stamps.since(second - 1000);
+        if (signalled.size() != 1) {
+            std::fprintf(stderr, "run %d: %zu AlarmWentOff signals, not one\n", run, signalled.size());
+            return 1;
+        }
         start.push_back(s.first - second);
+        tick.push_back(signalled.front() - second);
+        sound.push_back(s.first - signalled.front());
         window.push_back(mapped - s.last);
         gap.push_back(s.longestGap);
         if (verbose)
-            std::printf("run %d: alarm %s, first sample %+.1f, %.1f ms of sound, window %+.1f after the last, gap %.1f\n",
-                        run, qPrintable(alarm.toString(Qt::ISODateWithMs)), s.first - second,
-                        s.last - s.first, mapped - s.last, s.longestGap);
+            std::printf("run %d: alarm %s, signal %+.1f, first sample %+.1f, %.1f ms of sound, "
+                        "window %+.1f after the last, gap %.1f\n",
+                        run, qPrintable(alarm.toString(Qt::ISODateWithMs)), signalled.front() - second,
+                        s.first - second, s.last - s.first, mapped - s.last, s.longestGap);
     }
     if (recorder.overflows() > 0) {
         std::fprintf(stderr, "the recording lost samples; its times are not to be trusted\n");
@@ -210,7 +276,11 @@ int main(int argc, char **argv)
     std::printf("Alarm path of the program on the PulseAudio null sink, %.1f s sound x %d, medians of %d:\n",
                 ToneSeconds, repeat, runs);
     print("alarm second to the first sample played", start, "(goal <= 50)", verbose);
+    print("  of it: alarm second to the AlarmWentOff signal", tick, "(the tick)", verbose);
+    print("  of it: AlarmWentOff signal to the first sample", sound, "(the sound's start)", verbose);
     print("last sample played to the alarm window mapped", window, "(goal <= 100)", verbose);
     print("gap between repetitions", gap, "(goal <= 50)", verbose);
     return 0;
 }
+
+#include "alarmlatency.moc"
