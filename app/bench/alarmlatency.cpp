@@ -132,18 +132,6 @@ void stop(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
-void print(const char *what, const std::vector<double> &v, const char *goal, bool verbose)
-{
-    std::printf("%-52s %8.1f ms   %s", what, median(v), goal);
-    if (verbose) {
-        std::printf("   (");
-        for (double x : v)
-            std::printf(" %.1f", x);
-        std::printf(" )");
-    }
-    std::printf("\n");
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -275,11 +263,11 @@ int main(int argc, char **argv)
     xcb_disconnect(x);
     std::printf("Alarm path of the program on the PulseAudio null sink, %.1f s sound x %d, medians of %d:\n",
                 ToneSeconds, repeat, runs);
-    print("alarm second to the first sample played", start, "(goal <= 50)", verbose);
-    print("  of it: alarm second to the AlarmWentOff signal", tick, "(the tick)", verbose);
-    print("  of it: AlarmWentOff signal to the first sample", sound, "(the sound's start)", verbose);
-    print("last sample played to the alarm window mapped", window, "(goal <= 100)", verbose);
-    print("gap between repetitions", gap, "(goal <= 50)", verbose);
+    printMedian("alarm second to the first sample played", start, verbose, "(goal <= 50)");
+    printMedian("  of it: alarm second to the AlarmWentOff signal", tick, verbose, "(the tick)");
+    printMedian("  of it: AlarmWentOff signal to the first sample", sound, verbose, "(the sound's start)");
+    printMedian("last sample played to the alarm window mapped", window, verbose, "(goal <= 100)");
+    printMedian("gap between repetitions", gap, verbose, "(goal <= 50)");
     return 0;
 }
 

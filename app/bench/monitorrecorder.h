@@ -1,7 +1,7 @@
 #pragma once
 
-// The null sink's monitor, recorded with the moment the sink plays each sample, for the
-// sound benchmarks.
+// The null sink's monitor, recorded with the moment the sink plays each sample, and the
+// medians the sound benchmarks print of it.
 
 #include <QByteArray>
 #include <QFile>
@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <numbers>
 #include <thread>
@@ -215,6 +216,22 @@ inline double median(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// One row: the median in milliseconds, then the note (a goal, say), then with verbose
+// every run's figure.
+inline void printMedian(const char *what, const std::vector<double> &v, bool verbose, const char *note = "")
+{
+    std::printf("%-52s %8.1f ms", what, median(v));
+    if (*note)
+        std::printf("   %s", note);
+    if (verbose) {
+        std::printf("   (");
+        for (double x : v)
+            std::printf(" %.1f", x);
+        std::printf(" )");
+    }
+    std::printf("\n");
 }
 
 } // namespace belvane::bench

@@ -18,10 +18,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -31,18 +29,6 @@ using namespace belvane::bench;
 namespace {
 
 constexpr double ToneSeconds = 0.5;
-
-void print(const char *what, const std::vector<double> &v, bool verbose)
-{
-    std::printf("%-52s %8.1f ms", what, median(v));
-    if (verbose) {
-        std::printf("   (");
-        for (double x : v)
-            std::printf(" %.1f", x);
-        std::printf(" )");
-    }
-    std::printf("\n");
-}
 
 } // namespace
 
@@ -121,9 +107,9 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("Sound on the PulseAudio null sink, %.1f s tone, medians of %d:\n", ToneSeconds, runs);
-    print("call to first sample played", start, verbose);
-    print("last sample played to the call's return", end, verbose);
-    print("gap between repetitions, one call with count 2", gapOneCall, verbose);
-    print("gap between repetitions, two calls", gapTwoCalls, verbose);
+    printMedian("call to first sample played", start, verbose);
+    printMedian("last sample played to the call's return", end, verbose);
+    printMedian("gap between repetitions, one call with count 2", gapOneCall, verbose);
+    printMedian("gap between repetitions, two calls", gapTwoCalls, verbose);
     return 0;
 }
