@@ -458,7 +458,14 @@ void frmMain::ClockTimerTick()
         m_soundWatch->check();
     }
     const QDateTime now = quartzel::currentDateTime();
-    m_localDateLabel->setText(formatDateSetting(now.date(), m_settings.Settings().DateFormat));
+    // Formatting a date asks the system locale; a tick does it only when the day, the
+    // format or the locale has changed.
+    const QString &format = m_settings.Settings().DateFormat;
+    if (now.date() != m_shownDate || format != m_shownDateFormat) {
+        m_shownDate = now.date();
+        m_shownDateFormat = format;
+        m_localDateLabel->setText(formatDateSetting(m_shownDate, format));
+    }
     keepTicksInPhase(now);
 }
 
@@ -536,6 +543,8 @@ void frmMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && hidesWhenMinimised())
         hide();
+    if (event->type() == QEvent::LocaleChange)
+        m_shownDate = QDate();
 }
 
 void frmMain::showEvent(QShowEvent *event)

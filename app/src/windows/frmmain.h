@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QMainWindow>
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
@@ -138,6 +140,9 @@ private:
     QSize m_clientSize;
     SoundServerWatch *m_soundWatch = nullptr;
     int m_ticksSinceSoundCheck = 0;
+    // What the date label shows, so that a tick formats the date only when it changes.
+    QDate m_shownDate;
+    QString m_shownDateFormat;
     bool m_aligningTicks = false;
     // The page the settings dialog showed last; kept for the run.
     int m_settingsTab = 0;
