@@ -21,11 +21,15 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include "blockingopen.h"
 #include "blockwatch.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimeEdit>
+
+#include <sys/stat.h>
 
 using namespace belvane;
 using quartzel::FlagFalse;
@@ -120,6 +124,13 @@ struct RecordingBoxes final : MessageBoxes
         warnings << title + u'|' + text;
     }
 };
+
+// Whether a warning given ("title|text") is the one expected ("title|a piece of its text").
+bool isWarning(const QString &given, const QString &expected)
+{
+    return given.section(u'|', 0, 0) == expected.section(u'|', 0, 0)
+           && given.contains(expected.section(u'|', 1));
+}
 
 class ScopedBoxes
 {
@@ -231,6 +242,8 @@ private slots:
     void timeFieldTyping();
     void unplayableSound_data();
     void unplayableSound();
+    void soundFileThatDoesNotAnswer_data();
+    void soundFileThatDoesNotAnswer();
     void removeChime_data();
     void removeChime();
     void accessKeys_data();
@@ -668,7 +681,7 @@ void tst_SettingsDialog::play()
     Dialog dialog;
     dialog.show();
     perform(dialog, {button});
-    QCOMPARE(output.played, QStringList{played});
+    QTRY_COMPARE(output.played, QStringList{played});
 }
 
 void tst_SettingsDialog::reopensOnLastPage_data()
@@ -838,7 +851,7 @@ void tst_SettingsDialog::timeFieldTyping()
 void tst_SettingsDialog::unplayableSound_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("file"); // "wave", "text", "missing"
+    QTest::addColumn<QString>("file"); // "wave", "text", "missing", "named pipe"
     QTest::addColumn<bool>("soundServer"); // false: the real output, with no server to reach
     QTest::addColumn<QString>("warning"); // title, and a piece of the text; empty: none
 
@@ -846,6 +859,10 @@ void tst_SettingsDialog::unplayableSound_data()
                                                << "Alarm Sound|built-in bell rings instead";
     QTest::newRow("alarm: a missing file played") << "PlayCommand" << "missing" << true
                                                   << "Alarm Sound|built-in bell rings instead";
+    QTest::newRow("alarm: a named pipe chosen") << "BrowseCommand" << "named pipe" << true
+                                                << "Alarm Sound|built-in bell rings instead";
+    QTest::newRow("hour: a named pipe played") << "cmdHourPlay" << "named pipe" << true
+                                               << "Hour Sound|No chime will sound at the full hour";
     QTest::newRow("alarm: a wave file chosen") << "BrowseCommand" << "wave" << true << "";
     QTest::newRow("alarm: a wave file played") << "PlayCommand" << "wave" << true << "";
     QTest::newRow("hour: a text file chosen") << "cmdHourBrowse" << "text" << true
@@ -875,6 +892,9 @@ void tst_SettingsDialog::unplayableSound()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("These are not the sounds you are looking for.\n");
+    } else if (file == QLatin1String("named pipe")) {
+        path = dir.filePath(QStringLiteral("pipe.wav"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
     Settings.AlarmSound = Settings.HourSound = Settings.HalfHourSound = path;
 
@@ -898,20 +918,76 @@ void tst_SettingsDialog::unplayableSound()
 
     Dialog dialog;
     dialog.show();
+    QSignalSpy checked(&dialog, &frmSettings::soundFileChecked);
     perform(dialog, {button});
+    // The file is looked at off the user-interface thread; what is said follows.
+    QTRY_COMPARE(checked.size(), 1);
+    QCOMPARE(checked.first().first().toString(), path);
+    QCOMPARE(checked.first().last().toBool(), file == QLatin1String("wave"));
     if (warning.isEmpty()) {
         QVERIFY2(boxes.warnings.isEmpty(), qPrintable(boxes.warnings.join(u'\n')));
     } else {
         QCOMPARE(boxes.warnings.size(), 1);
-        const QString title = warning.section(u'|', 0, 0);
-        QCOMPARE(boxes.warnings.first().section(u'|', 0, 0), title);
-        QVERIFY2(boxes.warnings.first().contains(warning.section(u'|', 1)), qPrintable(boxes.warnings.first()));
+        QVERIFY2(isWarning(boxes.warnings.first(), warning), qPrintable(boxes.warnings.first()));
         if (file != QLatin1String("wave"))
             QVERIFY(boxes.warnings.first().contains(path));
     }
     // Play still plays what it is given; the choice is kept as chosen.
     if (button.contains(QLatin1String("Play")) && soundServer)
         QCOMPARE(output.played, QStringList{path});
+}
+
+void tst_SettingsDialog::soundFileThatDoesNotAnswer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("alarm sound chosen") << "BrowseCommand" << "Alarm Sound|built-in bell rings instead";
+    QTest::newRow("alarm sound played") << "PlayCommand" << "Alarm Sound|built-in bell rings instead";
+    QTest::newRow("half-hour sound chosen") << "cmdHalfBrowse" << "Half Hour Sound|No chime will sound at the half hour";
+    QTest::newRow("hour sound played") << "cmdHourPlay" << "Hour Sound|No chime will sound at the full hour";
+}
+
+// A sound file on a file system that does not answer (a dead network mount): the
+// dialog goes on answering, and says that the file cannot be played once its open
+// fails in the end. Before, the click never returned.
+void tst_SettingsDialog::soundFileThatDoesNotAnswer()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, warning);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mounted.wav"));
+    QVERIFY(QFile::copy(QStringLiteral(BELVANE_TEST_BELLS_WAV), path));
+    Settings.AlarmSound = Settings.HourSound = Settings.HalfHourSound = path;
+    RecordingOutput output;
+    ScopedSoundOutput useOutput(&output);
+    RecordingBoxes boxes;
+    ScopedBoxes useBoxes(&boxes);
+    AnsweringChooser chooser(path);
+    ScopedSoundFileChooser useChooser(&chooser);
+    belvane::test::BlockingOpen hung(path);
+
+    Dialog dialog;
+    dialog.show();
+    QSignalSpy checked(&dialog, &frmSettings::soundFileChecked);
+    perform(dialog, {button});
+    QCOMPARE(hung.openedOnUiThread(), 0);
+    QTRY_COMPARE(hung.waiting(), 1);
+    // The dialog still takes input while the file is being opened.
+    perform(dialog, {"tab:3", "message:Still here"});
+    QCOMPARE(dialog.pending().AlarmMessage, QStringLiteral("Still here"));
+    QCoreApplication::processEvents();
+    QVERIFY(boxes.warnings.isEmpty());
+    // Nothing goes to the player before the file has answered.
+    QVERIFY(output.played.isEmpty());
+
+    hung.release();
+    QTRY_COMPARE(checked.size(), 1);
+    QCOMPARE(boxes.warnings.size(), 1);
+    QVERIFY2(isWarning(boxes.warnings.first(), warning), qPrintable(boxes.warnings.first()));
+    if (button.contains(QLatin1String("Play")))
+        QCOMPARE(output.played, QStringList{path});
+    QCOMPARE(hung.openedOnUiThread(), 0);
 }
 
 void tst_SettingsDialog::removeChime_data()

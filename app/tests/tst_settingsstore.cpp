@@ -1,6 +1,7 @@
 #include "settings/settingsstore.h"
 
 #include "settings/alarmsettings.h"
+#include "blockingopen.h"
 #include "settingstestsupport.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -188,6 +190,7 @@ private slots:
     void oldFileThatCannotBeDeletedIsImportedOnlyOnce();
     void oldFileStaysWhenTheImportCannotBeSaved();
     void oldFileThatIsAPipeIsNeverWaitedFor();
+    void oldFileThatDoesNotAnswerCountsAsOneThatCannotBeOpened();
     void importKeepsTheStoreItReplaces_data();
     void importKeepsTheStoreItReplaces();
 
@@ -557,7 +560,7 @@ void TstProgramSettings::unreadableStoreIsToldOnceAndReplacedOnlyAfterYes_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("yes");
-    for (const char *kind : {"folder", "named pipe", "format error", "mode 000"}) {
+    for (const char *kind : {"folder", "named pipe", "format error", "mode 000", "does not answer"}) {
         QTest::addRow("%s, answered No: left as it is", kind) << QString::fromLatin1(kind) << false;
         QTest::addRow("%s, answered Yes: kept as .bak, replaced", kind) << QString::fromLatin1(kind) << true;
     }
@@ -576,6 +579,8 @@ void TstProgramSettings::unreadableStoreIsToldOnceAndReplacedOnlyAfterYes()
         QVERIFY(makeFifo(store.file()));
     } else if (kind == u"format error") {
         QVERIFY(store.writeRaw(GarbledStore));
+    } else if (kind == u"does not answer") {
+        QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=6\n"));
     } else {
         QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=6\n"));
         QVERIFY(QFile::setPermissions(store.file(), {}));
@@ -587,8 +592,13 @@ void TstProgramSettings::unreadableStoreIsToldOnceAndReplacedOnlyAfterYes()
     const QByteArray before = whatIsAt(store.file());
     ScopedMessageBoxes boxes;
     boxes.boxes.answer = yes;
+    // Its file system hangs while the program starts and reads again, then comes back.
+    std::optional<belvane::test::BlockingOpen> hung;
+    if (kind == u"does not answer")
+        hung.emplace(store.file());
 
-    // Before, the first three gave the defaults (or hung on the pipe) without a word.
+    // Before, the first three gave the defaults (or hung on the pipe) without a word,
+    // and the last froze the program before its window.
     const SettingsLoadResult result = LoadSettings();
     QVERIFY(result.storeUnreadable);
     QVERIFY(!result.imported);
@@ -598,6 +608,12 @@ void TstProgramSettings::unreadableStoreIsToldOnceAndReplacedOnlyAfterYes()
              qPrintable(boxes.boxes.criticals.first()));
     LoadSettings();
     QCOMPARE(boxes.boxes.criticals.size(), 1);
+    if (hung) {
+        QCOMPARE(hung->openedOnUiThread(), 0);
+        QCOMPARE(hung->held(), 2);
+        QCOMPARE(Settings, defaultAlarmSettings());
+        hung->release();
+    }
 
     Settings.AlarmHour = 7;
     Settings.AlarmMinute = 45;
@@ -836,6 +852,30 @@ void TstProgramSettings::oldFileThatIsAPipeIsNeverWaitedFor()
     Settings = defaultAlarmSettings();
     ImportLegacySettingsFile(folder.legacyFile());
     QCOMPARE(boxes.boxes.criticals, QStringList{QStringLiteral("Belvane|File Error")});
+    QCOMPARE(loadedFromStore(), defaultAlarmSettings());
+}
+
+void TstProgramSettings::oldFileThatDoesNotAnswerCountsAsOneThatCannotBeOpened()
+{
+    ScopedSettingsStore store;
+    ScopedProgramFolder folder;
+    QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=21\n"));
+    const QByteArray storeBefore = whatIsAt(store.file());
+    // Read, this empty file would switch the alarm off.
+    QVERIFY(folder.writeLegacy(QByteArray()));
+    ScopedMessageBoxes boxes;
+    belvane::test::BlockingOpen hung(folder.legacyFile());
+
+    // Before, the program froze here with no window.
+    const SettingsLoadResult result = LoadSettings();
+    QCOMPARE(hung.openedOnUiThread(), 0);
+    QCOMPARE(hung.held(), 1);
+    QVERIFY(result.imported);
+    QCOMPARE(boxes.boxes.criticals, QStringList{QStringLiteral("Belvane|File Error")});
+    QCOMPARE(Settings, defaultAlarmSettings());
+    QCOMPARE(SettingsChanged, quartzel::FlagFalse);
+    QCOMPARE(whatIsAt(result.backupFile), storeBefore);
+    hung.release();
     QCOMPARE(loadedFromStore(), defaultAlarmSettings());
 }
 

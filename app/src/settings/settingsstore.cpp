@@ -2,8 +2,10 @@
 
 #include "settings/alarmsettings.h"
 #include "settings/legacysettingsfile.h"
+#include "common/detachedwork.h"
 #include "common/messageboxes.h"
 #include "common/programfolder.h"
+#include "common/regularfile.h"
 #include "settings/storetext.h"
 
 #include <QCryptographicHash>
@@ -19,8 +21,6 @@
 #include <cstdio>
 #include <optional>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace belvane {
@@ -136,25 +136,6 @@ void writeStore(QSettings &store, const AlarmSettings &s)
     store.endGroup();
 }
 
-// Opens path for reading without ever waiting, or gives -1. O_NONBLOCK makes the open of
-// a named pipe without a writer (or of a device) return at once instead of hanging the
-// user-interface thread; anything but a regular file is then refused.
-int openRegularFile(const QString &path)
-{
-    if (path.isEmpty())
-        return -1;
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // Reads at most maxSize bytes of a regular file (all of it when maxSize is negative);
 // nullopt when it cannot be opened.
 std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxSize = -1)
@@ -232,6 +213,8 @@ struct FileStamp
     QString path;
     qint64 size = -1;
     qint64 modified = 0;
+    // The file did not answer in time: whatever it holds now has not been read.
+    bool unanswered = false;
 
     static FileStamp of(const QString &path)
     {
@@ -245,18 +228,23 @@ struct FileStamp
 std::optional<FileStamp> UnreadableStore;
 bool UnreadableStoreTold = false;
 
-void rememberUnreadable(const QString &storeFile)
+void rememberUnreadable(const FileStamp &stamp)
 {
-    const FileStamp stamp = FileStamp::of(storeFile);
     if (UnreadableStore != stamp) {
         UnreadableStore = stamp;
         UnreadableStoreTold = false;
     }
 }
 
+bool knownUnreadable(const FileStamp &stamp)
+{
+    return UnreadableStore && UnreadableStore->path == stamp.path
+           && (UnreadableStore->unanswered || *UnreadableStore == stamp);
+}
+
 bool knownUnreadable(const QString &storeFile)
 {
-    return UnreadableStore && *UnreadableStore == FileStamp::of(storeFile);
+    return knownUnreadable(FileStamp::of(storeFile));
 }
 
 // A store file that exists but is no regular readable file (a folder, a pipe, mode 000).
@@ -272,23 +260,44 @@ bool storeUnopenable(const QString &storeFile)
     return false;
 }
 
-// Reads the store into s, and tells whether all of it could be read.
-bool readStoreFile(AlarmSettings &s)
+// What a load found in the store, read on a thread of its own.
+struct StoreRead
 {
-    const QString storeFile = settingsStorePath();
-    if (storeUnopenable(storeFile)) {
-        // Not even handed to QSettings: it would wait forever on a pipe.
-        rememberUnreadable(storeFile);
-        return false;
+    // The settings it was given, with every value the store holds read over them.
+    AlarmSettings settings;
+    // The mark of the old settings file imported last (see ImportLegacySettingsFile).
+    QString importedMark;
+    bool unreadable = false;
+    FileStamp stamp;
+};
+
+StoreRead readStoreState(const QString &storeFile, const AlarmSettings &defaults)
+{
+    StoreRead read{defaults, {}, false, {}};
+    // A store that is no regular file is not even handed to QSettings: it would wait
+    // forever on a pipe.
+    read.unreadable = storeUnopenable(storeFile);
+    if (!read.unreadable) {
+        QSettings store = openStore();
+        readStore(store, read.settings);
+        read.importedMark = store.value(ImportedGroup + u'/' + ImportedLegacyKey).toString();
+        // The status is known only once a value has been asked for.
+        read.unreadable = store.status() != QSettings::NoError;
     }
-    QSettings store = openStore();
-    readStore(store, s);
-    // The status is known only once a value has been asked for.
-    if (store.status() != QSettings::NoError)
-        rememberUnreadable(storeFile);
-    else if (!knownUnreadable(storeFile))
+    read.stamp = FileStamp::of(storeFile);
+    return read;
+}
+
+// Keeps the memory of an unreadable store up to date with a read of it, and tells
+// whether the store counts as read. A store that failed once stays unreadable until it
+// changes, even though QSettings reports the failure only once.
+bool noteStoreRead(const StoreRead &read)
+{
+    if (read.unreadable)
+        rememberUnreadable(read.stamp);
+    else if (!knownUnreadable(read.stamp) || UnreadableStore->unanswered)
         UnreadableStore.reset();
-    return !knownUnreadable(storeFile);
+    return !knownUnreadable(read.stamp);
 }
 
 void tellUnreadableOnce(const QString &storeFile)
@@ -383,21 +392,74 @@ QString legacyFingerprint(const QString &path, QByteArrayView bytes)
             QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()));
 }
 
-std::optional<QByteArray> readLegacyBytes(const QString &path)
+// What a load found of the old settings file, read on a thread of its own.
+struct LegacyRead
 {
-    return readRegularFile(path, MaxLegacyRecordSize);
+    bool exists = false;
+    // Nothing when it could not be opened.
+    std::optional<QByteArray> bytes;
+    QString fingerprint;
+};
+
+LegacyRead readLegacyFile(const QString &path)
+{
+    LegacyRead read;
+    read.exists = FileExists(path);
+    if (read.exists)
+        read.bytes = readRegularFile(path, MaxLegacyRecordSize);
+    if (read.bytes)
+        read.fingerprint = legacyFingerprint(path, *read.bytes);
+    return read;
 }
 
-bool alreadyImported(const QString &path)
+using ReadDeadline = std::chrono::steady_clock::time_point;
+
+ReadDeadline readDeadline()
 {
-    const std::optional<QByteArray> bytes = readLegacyBytes(path);
-    if (!bytes)
-        return false;
-    if (storeUnopenable(settingsStorePath()))
-        return false;
-    QSettings store = openStore();
-    const QString mark = store.value(ImportedGroup + u'/' + ImportedLegacyKey).toString();
-    return !mark.isEmpty() && mark == legacyFingerprint(path, *bytes);
+    return std::chrono::steady_clock::now() + std::chrono::milliseconds(SettingsReadTimeoutMs);
+}
+
+// An old settings file that does not answer in time is there but cannot be opened.
+LegacyRead legacyReadBy(std::future<LegacyRead> &reading, ReadDeadline deadline)
+{
+    return resultBy(reading, deadline).value_or(LegacyRead{true, std::nullopt, {}});
+}
+
+SettingsLoadResult importLegacy(const QString &path, const LegacyRead &legacy,
+                                AlarmSettings &settings, quartzel::Flag &changed)
+{
+    SettingsLoadResult result;
+    result.imported = true;
+    if (legacy.bytes)
+        applyLegacySettingsRecord(readLegacySettingsRecord(*legacy.bytes), settings);
+    else
+        messageBoxes()->critical(applicationTitle(), QStringLiteral("File Error"));
+
+    // The imported values are saved before the file goes: if the store cannot be
+    // written, the file stays and is imported again next time, so nothing is lost.
+    // The save also marks this very file as imported, in case it cannot be deleted;
+    // without the mark every start would import it again over the user's newer settings.
+    const bool saved = writeStoreGuarded(SaveKind::Import, &result.backupFile, [&](QSettings &store) {
+        writeStore(store, settings);
+        if (legacy.bytes)
+            store.setValue(ImportedGroup + u'/' + ImportedLegacyKey, legacy.fingerprint);
+    });
+    if (!saved)
+        return result;
+    changed = quartzel::FlagFalse;
+
+    // The file's folder may be the one that did not answer.
+    auto removing = startDetached([path] { return QFile::remove(path) || !QFileInfo::exists(path); });
+    if (resultBy(removing, readDeadline()).value_or(false)) {
+        // The mark only matters while the file is there; drop it so that the same
+        // file put back on purpose is taken again.
+        if (storeLockFree(settingsStorePath())) {
+            QSettings store = openStore();
+            store.remove(ImportedGroup);
+            commit(store);
+        }
+    }
+    return result;
 }
 
 } // namespace
@@ -437,12 +499,31 @@ SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed
     buildNameTables();
     settings = defaultAlarmSettings();
     SettingsLoadResult result;
-    const QString legacy = QDir(programFolder()).filePath(legacyFileName());
-    if (FileExists(legacy) && !alreadyImported(legacy)) {
-        result = ImportLegacySettingsFile(legacy, settings, changed);
-    } else if (!readStoreFile(settings)) {
-        result.storeUnreadable = true;
-        tellUnreadableOnce(settingsStorePath());
+    const QString legacyPath = QDir(programFolder()).filePath(legacyFileName());
+    const QString storeFile = settingsStorePath();
+    // Both files are read at once, off this thread, and waited for together at most
+    // SettingsReadTimeoutMs: the window comes even when one of them never answers.
+    auto legacyReading = startDetached([legacyPath] { return readLegacyFile(legacyPath); });
+    auto storeReading = startDetached([storeFile, defaults = settings] { return readStoreState(storeFile, defaults); });
+    const ReadDeadline deadline = readDeadline();
+    const LegacyRead legacy = legacyReadBy(legacyReading, deadline);
+    const std::optional<StoreRead> store = resultBy(storeReading, deadline);
+
+    const bool alreadyImported = legacy.bytes && store && !store->importedMark.isEmpty()
+                                 && store->importedMark == legacy.fingerprint;
+    // A store that did not answer is unread, whatever it holds: nothing replaces it
+    // without the user's Yes, an import's save included.
+    if (!store)
+        rememberUnreadable(FileStamp{storeFile, -1, 0, true});
+    if (legacy.exists && !alreadyImported) {
+        result = importLegacy(legacyPath, legacy, settings, changed);
+    } else {
+        if (store)
+            settings = store->settings;
+        if (!store || !noteStoreRead(*store)) {
+            result.storeUnreadable = true;
+            tellUnreadableOnce(storeFile);
+        }
     }
     changed = quartzel::FlagFalse;
     return result;
@@ -460,37 +541,8 @@ bool SaveSettings(const AlarmSettings &settings, quartzel::Flag &changed)
 SettingsLoadResult ImportLegacySettingsFile(const QString &path, AlarmSettings &settings,
                                             quartzel::Flag &changed)
 {
-    SettingsLoadResult result;
-    result.imported = true;
-    const std::optional<QByteArray> bytes = readLegacyBytes(path);
-    if (bytes)
-        applyLegacySettingsRecord(readLegacySettingsRecord(*bytes), settings);
-    else
-        messageBoxes()->critical(applicationTitle(), QStringLiteral("File Error"));
-
-    // The imported values are saved before the file goes: if the store cannot be
-    // written, the file stays and is imported again next time, so nothing is lost.
-    // The save also marks this very file as imported, in case it cannot be deleted;
-    // without the mark every start would import it again over the user's newer settings.
-    const bool saved = writeStoreGuarded(SaveKind::Import, &result.backupFile, [&](QSettings &store) {
-        writeStore(store, settings);
-        if (bytes)
-            store.setValue(ImportedGroup + u'/' + ImportedLegacyKey, legacyFingerprint(path, *bytes));
-    });
-    if (!saved)
-        return result;
-    changed = quartzel::FlagFalse;
-
-    if (QFile::remove(path) || !QFileInfo::exists(path)) {
-        // The mark only matters while the file is there; drop it so that the same
-        // file put back on purpose is taken again.
-        if (storeLockFree(settingsStorePath())) {
-            QSettings store = openStore();
-            store.remove(ImportedGroup);
-            commit(store);
-        }
-    }
-    return result;
+    auto reading = startDetached([path] { return readLegacyFile(path); });
+    return importLegacy(path, legacyReadBy(reading, readDeadline()), settings, changed);
 }
 
 } // namespace belvane

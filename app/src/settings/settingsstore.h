@@ -29,6 +29,9 @@ QString importStatusText(const SettingsLoadResult &result);
 // Resets settings to the defaults, then fills it from an old Belvane.ini in the program
 // folder (imported once) or else from the per-user store. Clears changed.
 // A store that exists but cannot be read is told to the user once (messageBoxes()).
+// Both files are read on threads of their own and waited for at most
+// SettingsReadTimeoutMs: an old file that does not answer by then counts as one that
+// cannot be opened, a store as one that cannot be read.
 SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed);
 
 // Writes all nineteen keys of settings to the per-user store in one atomic replacement
@@ -45,12 +48,16 @@ bool SaveSettings(const AlarmSettings &settings, quartzel::Flag &changed);
 bool FileExists(const QString &path);
 
 // Takes Settings from the old binary settings file at path, then deletes the file and
-// saves. Shows "File Error" when the file cannot be opened, and saves the defaults.
+// saves. Shows "File Error" when the file cannot be opened (or read within
+// SettingsReadTimeoutMs), and saves the defaults.
 // A store that holds values is first copied to <store>.bak. A file that could be read but
 // not deleted is remembered in the store, so later loads keep the user's newer settings
 // instead of importing it again.
 SettingsLoadResult ImportLegacySettingsFile(const QString &path, AlarmSettings &settings,
                                             quartzel::Flag &changed);
+
+// How long a load waits for its files to be read.
+inline constexpr int SettingsReadTimeoutMs = 3000;
 
 // How long a save waits for another writer's lock on the store before giving up.
 inline constexpr int StoreLockTimeoutMs = 3000;

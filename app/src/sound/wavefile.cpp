@@ -1,15 +1,11 @@
 #include "sound/wavefile.h"
 
-#include <QFile>
+#include "common/regularfile.h"
+
 
 #include <sndfile.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 namespace belvane {
@@ -38,23 +34,11 @@ WaveReader::~WaveReader() = default;
 bool WaveReader::open(const QString &path)
 {
     close();
-    if (path.isEmpty())
-        return false;
-    const QByteArray name = QFile::encodeName(path);
     // Opening a named pipe for reading waits for a writer, and reading a device may
-    // never end: the descriptor is opened without waiting and kept only if it is a
-    // regular file.
-    int fd;
-    do
-        fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
+    // never end: only a regular file is read.
+    const int fd = openRegularFile(path);
     if (fd < 0)
         return false;
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     SF_INFO info{};
     auto file = std::make_unique<File>();
     // libsndfile closes the descriptor from here on, also when it fails to open.

@@ -61,7 +61,9 @@ private:
 };
 
 // True if path names a wave file that WaveReader can open and that holds at least one
-// frame of sound. Never blocks on what the path names (see WaveReader).
+// frame of sound. Never blocks on what the path names (see WaveReader); a file system
+// that does not answer can still hold it up, so the user-interface thread asks it on a
+// thread of its own.
 bool isPlayableWaveFile(const QString &path);
 
 } // namespace belvane

@@ -1,6 +1,7 @@
 #include "windows/frmsettings.h"
 
 #include "alarm/alarmmodule.h"
+#include "common/detachedwork.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "settings/alarmsettings.h"
@@ -388,8 +389,10 @@ void frmSettings::browseFor(QString &path, QLabel *label, SoundRole role)
         return;
     path = *chosen;
     label->setText(path);
-    if (!isPlayableWaveFile(path))
-        tellUnplayable(path, role);
+    checkSoundFile(path, [this, role](const QString &checked, bool playable) {
+        if (!playable)
+            tellUnplayable(checked, role);
+    });
 }
 
 void frmSettings::play(const QString &path, SoundRole role)
@@ -397,14 +400,34 @@ void frmSettings::play(const QString &path, SoundRole role)
     // A removed chime has nothing to play and nothing to say.
     if (path.isEmpty() && role != SoundRole::Alarm)
         return;
-    if (!isPlayableWaveFile(path))
-        tellUnplayable(path, role);
-    else if (!canSoundBeHeard())
-        messageBoxes()->warning(QStringLiteral("No Sound"),
-                                QStringLiteral("No sound server can be reached, so no sound can be "
-                                               "heard now.\nThe alarm window still opens on time."));
-    // Played once; refused while another sound of the program plays.
-    m_player.play(path, 1);
+    // The sound is handed to the player only once the file has answered: a file that
+    // never does would hold the player, and with it the alarm's sound, for good.
+    checkSoundFile(path, [this, role](const QString &checked, bool playable) {
+        if (!playable)
+            tellUnplayable(checked, role);
+        else if (!canSoundBeHeard())
+            messageBoxes()->warning(QStringLiteral("No Sound"),
+                                    QStringLiteral("No sound server can be reached, so no sound can be "
+                                                   "heard now.\nThe alarm window still opens on time."));
+        // Played once; refused while another sound of the program plays.
+        m_player.play(checked, 1);
+    });
+}
+
+template<typename Then>
+void frmSettings::checkSoundFile(const QString &path, Then then)
+{
+    // Opening the file can wait as long as its file system does (a dead network
+    // mount): the dialog asks on a thread of its own and goes on answering meanwhile.
+    runDetachedThen(
+        this, [path] { return isPlayableWaveFile(path); },
+        [this, path, then = std::move(then)](bool playable) {
+            // A dialog closed meanwhile has nobody left to tell.
+            if (m_closed)
+                return;
+            emit soundFileChecked(path, playable);
+            then(path, playable);
+        });
 }
 
 void frmSettings::tellUnplayable(const QString &path, SoundRole role)

@@ -87,6 +87,11 @@ public:
     int currentTab() const { return m_currentTab; }
     const AlarmSettings &pendingSettings() const { return m_pending; }
 
+signals:
+    // A sound file chosen or played has been looked at, off the user-interface thread;
+    // what the dialog says about it follows at once.
+    void soundFileChecked(const QString &path, bool playable);
+
 protected:
     void done(int result) override;
     void showEvent(QShowEvent *event) override;
@@ -110,6 +115,11 @@ private:
     void browseFor(QString &path, QLabel *label, SoundRole role);
     void play(const QString &path, SoundRole role);
     void tellUnplayable(const QString &path, SoundRole role);
+    // Finds out whether path can be played without waiting for it here, and calls
+    // then(path, playable) on this thread once it is known, unless the dialog has
+    // closed by then.
+    template<typename Then>
+    void checkSoundFile(const QString &path, Then then);
 
     QScrollArea *m_pageArea = nullptr;
     ProgramSettings &m_settings;
