@@ -285,6 +285,7 @@ void tst_Captions::captionsAndTips()
         other = std::make_unique<frmAbout>(&main);
     const QWidget *in = other ? other.get() : &main;
     if (window == QLatin1String("tray")) {
+        QVERIFY(main.systrayMenu()); // made on first use
         for (QWidget *w : QApplication::allWidgets())
             if (w->objectName() == QLatin1String("SystemTrayMenu"))
                 in = w;
@@ -337,6 +338,7 @@ void tst_Captions::commands()
     if (!button && !tray && !trayNames.contains(name)) {
         action = main.menuBar()->findChild<QAction *>(name);
     } else if (!button) {
+        QVERIFY(main.systrayMenu()); // made on first use
         for (QWidget *w : QApplication::allWidgets()) {
             if (w->objectName() != QLatin1String("SystemTrayMenu"))
                 continue;

@@ -130,7 +130,7 @@ QString text(const frmMain &w, const char *name)
     return QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
-QString trayItem(const frmMain &w) { return w.systrayMenu()->AlarmEnabled->text(); }
+QString trayItem(frmMain &w) { return w.systrayMenu()->AlarmEnabled->text(); }
 
 class ShowRecorder final : public QObject
 {
@@ -173,6 +173,7 @@ private slots:
     void minimiseAndTrayRestore_data();
     void minimiseAndTrayRestore();
     void trayMenuItems();
+    void windowsTheFirstFrameDoesNotShowAreMadeOnFirstUse();
     void designGeometry();
     void noSoundServerIsShown();
 };
@@ -674,6 +675,55 @@ void tst_frmMain::trayMenuItems()
     menu->ShowAlarmClock->trigger();
     QVERIFY(w.isVisible());
     QVERIFY(!w.isMinimized());
+}
+
+void tst_frmMain::windowsTheFirstFrameDoesNotShowAreMadeOnFirstUse()
+{
+    Fixture f;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    QList<frmDisplayAlarmMessage *> created;
+    connect(&w, &frmMain::alarmWindowCreated, [&](frmDisplayAlarmMessage *m) { created << m; });
+    w.load();
+    f.edit([](AlarmSettings &s) { s.AlarmEnabled = quartzel::FlagFalse; });
+
+    const auto trayMenus = [] {
+        int n = 0;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            n += t->objectName() == QLatin1String("frmSystrayMenu");
+        return n;
+    };
+    QVERIFY(!w.existingAlarmWindow());
+    QVERIFY(!w.findChild<frmDisplayAlarmMessage *>());
+    QCOMPARE(trayMenus(), 0);
+
+    // The first click on the icon makes the tray menu, its caption already the current one
+    // rather than its own load caption.
+    f.host.clicked(TrayClick::RightButton);
+    QCOMPARE(trayMenus(), 1);
+    QTRY_VERIFY(w.systrayMenu()->SystemTrayMenu->isVisible());
+    w.systrayMenu()->SystemTrayMenu->hide();
+    QCOMPARE(trayItem(w), QStringLiteral("&Enable Alarm"));
+    f.host.clicked(TrayClick::LeftButton);
+    QCOMPARE(trayMenus(), 1);
+
+    // The dispatch sees no window loaded until the first alarm makes one and opens it.
+    AlarmWindow *dispatchWindow = w.alarmModule()->alarmWindow();
+    QVERIFY(dispatchWindow);
+    QVERIFY(!dispatchWindow->isLoaded());
+    QVERIFY(!w.existingAlarmWindow());
+    dispatchWindow->showAlarm(QDateTime());
+    QCOMPARE(created.size(), 1);
+    QCOMPARE(created.first(), w.existingAlarmWindow());
+    QVERIFY(dispatchWindow->isLoaded());
+    QVERIFY(w.existingAlarmWindow()->isVisible());
+    QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm Activated"));
+    w.existingAlarmWindow()->AcceptCommandClick();
+    QVERIFY(!dispatchWindow->isLoaded());
+    // The next alarm opens the same window.
+    dispatchWindow->showAlarm(QDateTime());
+    QCOMPARE(created.size(), 1);
+    QVERIFY(w.existingAlarmWindow()->isLoaded());
 }
 
 void tst_frmMain::designGeometry()

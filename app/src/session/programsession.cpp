@@ -23,28 +23,33 @@ ProgramSession::ProgramSession(frmMain &window, DesktopSession &session, QObject
             [this] { m_link.noteAlarmSecond(); });
     if (auto *timer = m_window.findChild<QTimer *>(QStringLiteral("ClockTimer")))
         connect(timer, &QTimer::timeout, this, &ProgramSession::tick);
-    connect(&m_link, &AlarmSessionLink::wentOff, this, [this](qint64 lateMs) {
-        if (frmDisplayAlarmMessage *w = m_window.alarmWindow())
-            w->setLateNote(lateNote(lateMs));
-    });
-    if (frmDisplayAlarmMessage *w = m_window.alarmWindow()) {
-        connect(w, &frmDisplayAlarmMessage::alarmDismissed, this, [this] {
-            m_asleep = false;
-            m_session.alarmAnswered();
-        });
-        connect(w, &frmDisplayAlarmMessage::alarmSnoozed, this, [this] {
-            m_asleep = true;
-            m_session.alarmAnswered();
-        });
-    }
+    // The alarm going off is the alarm window's first use: it opens once the sound ends.
+    connect(&m_link, &AlarmSessionLink::wentOff, this,
+            [this](qint64 lateMs) { m_window.alarmWindow()->setLateNote(lateNote(lateMs)); });
+    // The window is made by the first alarm; its answers are heard from then on.
+    if (frmDisplayAlarmMessage *w = m_window.existingAlarmWindow())
+        listenTo(w);
+    connect(&m_window, &frmMain::alarmWindowCreated, this, &ProgramSession::listenTo);
     connect(&m_session, &DesktopSession::stopRequested, this, [this] { stopAlarm(); });
     connect(&m_session, &DesktopSession::sleepRequested, this, [this] { snooze(); });
+}
+
+void ProgramSession::listenTo(frmDisplayAlarmMessage *w)
+{
+    connect(w, &frmDisplayAlarmMessage::alarmDismissed, this, [this] {
+        m_asleep = false;
+        m_session.alarmAnswered();
+    });
+    connect(w, &frmDisplayAlarmMessage::alarmSnoozed, this, [this] {
+        m_asleep = true;
+        m_session.alarmAnswered();
+    });
 }
 
 void ProgramSession::tick()
 {
     m_link.tick();
-    frmDisplayAlarmMessage *w = m_window.alarmWindow();
+    frmDisplayAlarmMessage *w = m_window.existingAlarmWindow();
     const bool open = w && w->isLoaded();
     if (m_sleepWhenOpen && open) {
         m_sleepWhenOpen = false;
@@ -69,7 +74,7 @@ bool ProgramSession::stopAlarm()
         alarm.stopAlarmSound();
         return true;
     }
-    frmDisplayAlarmMessage *w = m_window.alarmWindow();
+    frmDisplayAlarmMessage *w = m_window.existingAlarmWindow();
     if (!w || !w->isLoaded())
         return false;
     w->AcceptCommandClick();
@@ -84,7 +89,7 @@ bool ProgramSession::snooze()
         alarm.stopAlarmSound();
         return true;
     }
-    frmDisplayAlarmMessage *w = m_window.alarmWindow();
+    frmDisplayAlarmMessage *w = m_window.existingAlarmWindow();
     if (!w || !w->isLoaded())
         return false;
     w->SleepCommandClick();

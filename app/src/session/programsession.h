@@ -8,6 +8,7 @@
 namespace belvane {
 
 class DesktopSession;
+class frmDisplayAlarmMessage;
 class frmMain;
 
 // The program's side of the desktop session: what the bus and the command line ask is
@@ -31,6 +32,7 @@ public:
     QString alarmTime() const override;
 
 private:
+    void listenTo(frmDisplayAlarmMessage *w);
     void tick();
 
     frmMain &m_window;

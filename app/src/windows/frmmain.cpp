@@ -72,6 +72,26 @@ constexpr int TickPhaseSlackMs = 40;
 
 } // namespace
 
+// The alarm window as the dispatch sees it before the first alarm: not loaded, and made
+// when an alarm opens it, so that a run without an alarm never builds the window.
+class frmMain::AlarmWindowLoader final : public AlarmWindow
+{
+public:
+    explicit AlarmWindowLoader(frmMain &main) : m_main(main) {}
+    bool isLoaded() const override
+    {
+        const frmDisplayAlarmMessage *w = m_main.existingAlarmWindow();
+        return w && w->isLoaded();
+    }
+    void showAlarm(const QDateTime &wentOffAt) override
+    {
+        m_main.alarmWindow()->showAlarm(wentOffAt);
+    }
+
+private:
+    frmMain &m_main;
+};
+
 frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player, QWidget *parent)
     : QMainWindow(parent), m_settings(settings), m_tray(tray), m_player(player)
 {
@@ -113,9 +133,24 @@ frmMain::~frmMain()
         m_alarm->setAlarmWindow(nullptr);
 }
 
-frmSystrayMenu *frmMain::systrayMenu() const
+frmSystrayMenu *frmMain::systrayMenu()
 {
+    if (!m_systrayMenu && m_loaded && !m_unloaded) {
+        const bool on = m_settings.Settings().AlarmEnabled == quartzel::FlagTrue;
+        m_systrayMenu = new frmSystrayMenu(this, on);
+        // Its own load caption stands only until the window's caption is written.
+        setAlarmCaptions(on);
+    }
     return m_systrayMenu;
+}
+
+frmDisplayAlarmMessage *frmMain::alarmWindow()
+{
+    if (!m_alarmWindow) {
+        m_alarmWindow = new frmDisplayAlarmMessage(m_settings, m_player, m_tray, this);
+        emit alarmWindowCreated(m_alarmWindow);
+    }
+    return m_alarmWindow;
 }
 
 QSize frmMain::designClientSize() { return {px(4710), px(1950)}; }
@@ -294,14 +329,14 @@ void frmMain::load()
 
     m_clockTimer->setInterval(TickMs);
 
-    m_alarmWindow = new frmDisplayAlarmMessage(m_settings, m_player, m_tray, this);
-    m_alarm->setAlarmWindow(m_alarmWindow);
-    m_systrayMenu = new frmSystrayMenu(this, m_settings.Settings().AlarmEnabled
-                                                               == quartzel::FlagTrue);
+    // The alarm window and the tray menu window are made when first used: the first
+    // frame shows neither.
+    m_alarmWindowLoader = std::make_unique<AlarmWindowLoader>(*this);
+    m_alarm->setAlarmWindow(m_alarmWindowLoader.get());
     if (TrayHost *host = m_tray.host())
         host->setClickHandler([this](TrayClick click) {
-            if (m_systrayMenu)
-                m_systrayMenu->TrayWindowProc(click);
+            if (frmSystrayMenu *menu = systrayMenu())
+                menu->TrayWindowProc(click);
         });
     showSettingsTexts();
 

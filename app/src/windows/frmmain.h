@@ -22,6 +22,7 @@ class Quartzel;
 namespace belvane {
 
 class AlarmModule;
+class AlarmWindow;
 struct SettingsLoadResult;
 class ProgramSettings;
 class SoundPlayer;
@@ -86,8 +87,13 @@ public:
     void restoreFromTray();
 
     quartzel::Quartzel *clock() const { return m_clock; }
-    frmSystrayMenu *systrayMenu() const;
-    frmDisplayAlarmMessage *alarmWindow() const { return m_alarmWindow; }
+    // The hidden tray menu window, made on first use (the first click on the tray icon);
+    // nullptr once the window has been unloaded.
+    frmSystrayMenu *systrayMenu();
+    // The alarm message window, made on first use (the first alarm); alarmWindowCreated
+    // tells who wants to hear it. existingAlarmWindow() makes none.
+    frmDisplayAlarmMessage *alarmWindow();
+    frmDisplayAlarmMessage *existingAlarmWindow() const { return m_alarmWindow; }
     AlarmModule *alarmModule() const { return m_alarm; }
     ProgramSettings &programSettings() const { return m_settings; }
 
@@ -98,12 +104,17 @@ public:
     // window hidden into a missing tray could never be shown again.
     bool hidesWhenMinimised() const;
 
+signals:
+    void alarmWindowCreated(frmDisplayAlarmMessage *window);
+
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    class AlarmWindowLoader;
+
     void buildWindow();
     void buildMenus();
     void createClock();
@@ -135,6 +146,8 @@ private:
     // Not a child: a window modal to this one must leave the tray menu working.
     QPointer<frmSystrayMenu> m_systrayMenu;
     frmDisplayAlarmMessage *m_alarmWindow = nullptr;
+    // What the alarm dispatch holds as its window until the first alarm makes the real one.
+    std::unique_ptr<AlarmWindowLoader> m_alarmWindowLoader;
     QPointer<frmSettings> m_settingsDialog;
     QPointer<frmAbout> m_aboutBox;
     QSize m_clientSize;
