@@ -5,6 +5,7 @@
 #include "settingstestsupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
@@ -883,16 +884,22 @@ void TstProgramSettings::importKeepsTheStoreItReplaces_data()
 {
     QTest::addColumn<QString>("storeBefore");
     QTest::addColumn<bool>("kept");
-    QTest::newRow("store with the user's settings: kept as .bak") << "filled" << true;
-    QTest::newRow("no store: nothing to keep") << "none" << false;
-    QTest::newRow("empty store file: nothing to keep") << "empty" << false;
-    QTest::newRow("store QSettings cannot parse: kept as .bak") << "garbled" << true;
+    QTest::addColumn<int>("earlierBackups");
+    QTest::newRow("store with the user's settings: kept as .bak") << "filled" << true << 0;
+    QTest::newRow("no store: nothing to keep") << "none" << false << 0;
+    QTest::newRow("empty store file: nothing to keep") << "empty" << false << 0;
+    QTest::newRow("store QSettings cannot parse: kept as .bak") << "garbled" << true << 0;
+    // An import that happened before (an old file that could not be deleted) left a
+    // backup, perhaps the only copy of the user's settings: it is never written over.
+    QTest::newRow("a backup is there: kept as .bak.1") << "filled" << true << 1;
+    QTest::newRow("two backups are there: kept as .bak.2") << "filled" << true << 2;
 }
 
 void TstProgramSettings::importKeepsTheStoreItReplaces()
 {
     QFETCH(QString, storeBefore);
     QFETCH(bool, kept);
+    QFETCH(int, earlierBackups);
     ScopedSettingsStore store;
     ScopedProgramFolder folder;
     if (storeBefore == u"filled") {
@@ -902,6 +909,13 @@ void TstProgramSettings::importKeepsTheStoreItReplaces()
         QVERIFY(store.writeRaw(QByteArray()));
     } else if (storeBefore == u"garbled") {
         QVERIFY(store.writeRaw(GarbledStore));
+    }
+    QStringList earlier;
+    for (int i = 0; i < earlierBackups; ++i) {
+        earlier << store.file() + (i == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak.%1").arg(i));
+        QFile file(earlier.last());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("earlier backup ") + QByteArray::number(i));
     }
     const QByteArray before = whatIsAt(store.file());
     // The zero-length old file of the edge case: everything off, zero or empty.
@@ -914,7 +928,10 @@ void TstProgramSettings::importKeepsTheStoreItReplaces()
     QCOMPARE(Settings, importedDefaults());
     QVERIFY(!QFileInfo::exists(folder.legacyFile()));
     QCOMPARE(boxes.boxes.criticals, QStringList());
-    const QString backup = store.file() + QStringLiteral(".bak");
+    for (int i = 0; i < earlier.size(); ++i)
+        QCOMPARE(whatIsAt(earlier.at(i)), QByteArray("file:earlier backup ") + QByteArray::number(i));
+    const QString backup = store.file()
+        + (earlierBackups == 0 ? QStringLiteral(".bak") : QStringLiteral(".bak.%1").arg(earlierBackups));
     if (!kept) {
         QCOMPARE(result.backupFile, QString());
         QVERIFY(!QFileInfo::exists(backup));

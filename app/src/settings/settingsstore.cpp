@@ -200,9 +200,16 @@ void reportUnsaved(const QString &storeFile)
             .arg(QDir::toNativeSeparators(storeFile)));
 }
 
+// The first free name of belvane.conf.bak, belvane.conf.bak.1, ...: an earlier backup may
+// be the only copy of the user's settings (an import that ran twice because its old file
+// could not be deleted, a store found unreadable twice) and is never written over.
 QString backupFileOf(const QString &storeFile)
 {
-    return storeFile + QStringLiteral(".bak");
+    const QString first = storeFile + QStringLiteral(".bak");
+    QString name = first;
+    for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = first + u'.' + QString::number(n);
+    return name;
 }
 
 // What identifies one state of a file on disk: a store found unreadable stays so until
@@ -324,7 +331,6 @@ bool replaceUnreadableStore(const QString &storeFile, QString *backupFile)
                            "the current settings? The old file is kept as \"%2\".")
                 .arg(QDir::toNativeSeparators(storeFile), QDir::toNativeSeparators(backup))))
         return false;
-    // rename() replaces an older backup file in one step; QFile::rename would not.
     if (std::rename(QFile::encodeName(storeFile).constData(), QFile::encodeName(backup).constData()) != 0) {
         reportUnsaved(storeFile);
         return false;
