@@ -10,6 +10,7 @@
 #include "tray/qttrayhost.h"
 #include "tray/trayicon.h"
 #include "windows/frmmain.h"
+#include "windows/programstyle.h"
 #include "windows/qtmessageboxes.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
     // The main window hides into the tray; closing a dialog while it is hidden must not
     // end the program. The main window's shutdown ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new belvane::ProgramStyle);
 
     belvane::QtMessageBoxes boxes;
     belvane::setMessageBoxes(&boxes);

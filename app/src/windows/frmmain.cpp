@@ -12,6 +12,7 @@
 #include "windows/frmabout.h"
 #include "windows/frmdisplayalarmmessage.h"
 #include "windows/frmsettings.h"
+#include "windows/pictures.h"
 #include "windows/tickphase.h"
 #include "windows/twips.h"
 #include "windows/x11windowhints.h"
@@ -97,7 +98,7 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Belvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/belvane/belvane.svg")));
+    setWindowIcon(programIcon());
     // Minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
