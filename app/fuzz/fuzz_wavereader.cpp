@@ -1,7 +1,7 @@
 // Wave files come from anywhere the user points: reading one must never crash, hang or
 // read out of bounds, whatever its bytes.
 
-#include "sound/wavefile.h"
+#include "sound/wavereader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -11,7 +11,6 @@
 #include "alarmtestsupport.h"
 #include "windows/frmdisplayalarmmessage.h"
 #include "settings/settingsstore.h"
-#include "sound/pulseaudiooutput.h"
 #include "settings/displayformats.h"
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
@@ -83,7 +82,7 @@ public:
     int failedCount = 0;
 
 private:
-    PulseAudioOutput m_real;
+    SoundServerOutput m_real;
 };
 
 class NoTrayHost final : public TrayHost

@@ -135,7 +135,7 @@ public:
     std::atomic<int> heard{0};
 
 private:
-    PulseAudioOutput m_real;
+    SoundServerOutput m_real;
 };
 
 // Plays count times through a player and waits for the end (at most timeoutMs).

@@ -2,6 +2,7 @@
 
 #include "sound/pulseaudiooutput.h"
 #include "sound/wavefile.h"
+#include "sound/wavereader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,10 @@
 #include "sound/pulseaudiooutput.h"
 
 #include "common/programfolder.h"
-#include "sound/wavefile.h"
+#include "sound/wavereader.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <pulse/channelmap.h>
 #include <pulse/context.h>
@@ -329,14 +330,38 @@ bool playWaveFileBlocking(const QString &path, int count, const std::atomic<bool
     return true;
 }
 
-bool PulseAudioOutput::playFile(const QString &path, const std::atomic<bool> &stop)
+bool isPulseAudioServerReachable()
 {
-    return playWaveFileBlocking(path, stop);
-}
-
-bool PulseAudioOutput::playFileTimes(const QString &path, int count, const std::atomic<bool> &stop)
-{
-    return playWaveFileBlocking(path, count, stop);
+    // A server that accepts the connection answers within a few milliseconds; one that
+    // does not answer in this time is no use to an alarm either.
+    constexpr int ReachTimeoutMs = 1500;
+    pa_mainloop *loop = pa_mainloop_new();
+    if (!loop)
+        return false;
+    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), clientName().constData());
+    bool reachable = false;
+    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (state == PA_CONTEXT_READY) {
+                reachable = true;
+                break;
+            }
+            if (!PA_CONTEXT_IS_GOOD(state) || waited.elapsed() > ReachTimeoutMs)
+                break;
+            // Wait for the next event, at most 50 ms, so the deadline is kept.
+            if (pa_mainloop_prepare(loop, 50 * 1000) < 0 || pa_mainloop_poll(loop) < 0
+                || pa_mainloop_dispatch(loop) < 0)
+                break;
+        }
+        pa_context_disconnect(context);
+    }
+    if (context)
+        pa_context_unref(context);
+    pa_mainloop_free(loop);
+    return reachable;
 }
 
 } // namespace belvane

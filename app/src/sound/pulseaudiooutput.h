@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/soundoutput.h"
+#include <QString>
 
 #include <atomic>
 #include <cstdint>
@@ -9,15 +9,9 @@ namespace belvane {
 
 class WaveReader;
 
-// Plays wave files through the desktop sound server's PulseAudio interface (PipeWire
-// serves it too), on the calling thread (the sound thread). No sound server running means
-// a fast failure, never a wait; the server is never started on the program's behalf.
-class PulseAudioOutput final : public SoundOutput
-{
-public:
-    bool playFile(const QString &path, const std::atomic<bool> &stop) override;
-    bool playFileTimes(const QString &path, int count, const std::atomic<bool> &stop) override;
-};
+// The sound library's use of the desktop sound server through its PulseAudio interface
+// (PipeWire serves it too). Everything runs on the calling thread; no sound server running
+// means a fast failure, never a wait; the server is never started on the program's behalf.
 
 // Streams a wave file to the sound server on the calling thread and returns when the
 // server has played it to the end (true), or when the file cannot be read, the server
@@ -50,5 +44,10 @@ public:
 // MaxPlaySeconds of sound, folded into stereo when the sink has fewer channels than the
 // file. Returns the frames handed over, or -1 when the sink ended the play.
 std::int64_t feedOnePlay(WaveReader &reader, FrameSink &sink, int sinkChannels);
+
+// Whether the sound server takes a connection now: libpulse's own answer, for any address
+// it knows (PULSE_SERVER, client.conf, the X display's published server, the per-user and
+// the system socket). Gives up after a short wait.
+bool isPulseAudioServerReachable();
 
 } // namespace belvane

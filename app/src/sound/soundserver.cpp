@@ -1,61 +1,140 @@
 #include "sound/soundserver.h"
 
-#include "sound/pulseaudiooutput.h"
+#include "sound/soundlibrary.h"
 #include "sound/soundoutput.h"
 
-#include <pulse/context.h>
-#include <pulse/mainloop.h>
-
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <thread>
 
 namespace belvane {
 
 namespace {
 
-// A server that accepts the connection answers within a few milliseconds; one that does
-// not answer in this time is no use to an alarm either.
-constexpr int ConnectTimeoutMs = 1500;
+// The unix sockets an address list names (PulseAudio's "unix:PATH" or a bare absolute
+// path, separated by blanks), or nothing when it names anything else too: a TCP address,
+// a host, an entry for another machine.
+std::optional<QStringList> socketsOf(const QString &servers)
+{
+    QStringList sockets;
+    for (const QString &entry : servers.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (entry.startsWith(QLatin1String("unix:")))
+            sockets << entry.mid(5);
+        else if (entry.startsWith(QLatin1Char('/')))
+            sockets << entry;
+        else
+            return std::nullopt;
+    }
+    if (sockets.isEmpty())
+        return std::nullopt;
+    return sockets;
+}
+
+// Whether one of the client configuration files that libpulse reads names a server of its
+// own; which of them libpulse would take does not matter here, only that the default
+// sockets may not be the answer.
+bool clientConfigNamesServer()
+{
+    QStringList files;
+    const QString own = qEnvironmentVariable("PULSE_CLIENTCONFIG");
+    if (!own.isEmpty()) {
+        files << own;
+    } else {
+        QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+        if (config.isEmpty())
+            config = QDir::homePath() + QStringLiteral("/.config");
+        files << config + QStringLiteral("/pulse/client.conf")
+              << QDir::homePath() + QStringLiteral("/.pulse/client.conf")
+              << QStringLiteral("/etc/pulse/client.conf");
+        const QDir drop(QStringLiteral("/etc/pulse/client.conf.d"));
+        for (const QString &name : drop.entryList({QStringLiteral("*.conf")}, QDir::Files))
+            files << drop.filePath(name);
+    }
+    static const QRegularExpression setting(QStringLiteral("^\\s*default-server\\s*=\\s*\\S"),
+                                            QRegularExpression::MultilineOption);
+    return std::any_of(files.cbegin(), files.cend(), [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && setting.match(QString::fromUtf8(f.read(1 << 16))).hasMatch();
+    });
+}
+
+// Where the sound server listens when that is on unix sockets only, in the order libpulse
+// tries them; nothing when only libpulse can tell.
+std::optional<QStringList> serverSockets()
+{
+    if (qEnvironmentVariableIsSet("PULSE_SERVER"))
+        return socketsOf(qEnvironmentVariable("PULSE_SERVER"));
+    if (clientConfigNamesServer())
+        return std::nullopt;
+    QString runtime = qEnvironmentVariable("PULSE_RUNTIME_PATH");
+    if (runtime.isEmpty()) {
+        const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (xdg.isEmpty())
+            return std::nullopt;
+        runtime = xdg + QStringLiteral("/pulse");
+    }
+    return QStringList{runtime + QStringLiteral("/native"), QStringLiteral("/var/run/pulse/native")};
+}
+
+// Whether something listens on the unix socket at path: a connection is taken, or the
+// listener's queue is full (it is there, only busy). Never waits.
+bool socketTakesConnection(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    int rc;
+    do
+        rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    while (rc < 0 && errno == EINTR);
+    const bool taken = rc == 0 || errno == EAGAIN || errno == EINPROGRESS;
+    ::close(fd);
+    return taken;
+}
 
 } // namespace
 
+// The watch asks at start-up and every ten seconds after; asked through libpulse, that
+// would load the sound library (libpulse, libsndfile and a dozen libraries behind them) at
+// every start, and with it the memory and start-up time the library is kept apart to
+// save. PulseAudio and PipeWire's PulseAudio server listen on a unix socket, so where the
+// address is only unix sockets (PULSE_SERVER naming them, or, without it and without a
+// server set in a client.conf, the per-user socket in $PULSE_RUNTIME_PATH or
+// $XDG_RUNTIME_DIR/pulse, then the system-wide one) a connection to the socket answers,
+// and libpulse is left unloaded until a sound plays. Any other address is asked through
+// libpulse. What the socket cannot tell: a server that takes the connection but then
+// refuses the client (plays then fail at once, as they do without a server), and a server
+// only published on the X display's root window (libpulse would find it; the watch says
+// "no sound server" while plays are still heard).
 bool isSoundServerReachable()
 {
-    pa_mainloop *loop = pa_mainloop_new();
-    if (!loop)
-        return false;
-    pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "Belvane");
-    bool reachable = false;
-    if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
-        QElapsedTimer waited;
-        waited.start();
-        for (;;) {
-            const pa_context_state_t state = pa_context_get_state(context);
-            if (state == PA_CONTEXT_READY) {
-                reachable = true;
-                break;
-            }
-            if (!PA_CONTEXT_IS_GOOD(state) || waited.elapsed() > ConnectTimeoutMs)
-                break;
-            // Wait for the next event, at most 50 ms, so the deadline is kept.
-            if (pa_mainloop_prepare(loop, 50 * 1000) < 0 || pa_mainloop_poll(loop) < 0
-                || pa_mainloop_dispatch(loop) < 0)
-                break;
-        }
-        pa_context_disconnect(context);
-    }
-    if (context)
-        pa_context_unref(context);
-    pa_mainloop_free(loop);
-    return reachable;
+    if (const std::optional<QStringList> sockets = serverSockets())
+        return std::any_of(sockets->cbegin(), sockets->cend(), socketTakesConnection);
+    SoundLibrary *library = soundLibrary();
+    return library && library->isServerReachable();
 }
 
 bool canSoundBeHeard()
 {
-    if (!dynamic_cast<PulseAudioOutput *>(soundOutput()))
+    if (!dynamic_cast<SoundServerOutput *>(soundOutput()))
         return true;
     return isSoundServerReachable();
 }
