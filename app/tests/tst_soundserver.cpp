@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -20,9 +21,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <csignal>
 #include <future>
 #include <numbers>
@@ -59,14 +65,14 @@ bool writeTone(const QString &path, int hz, double seconds, int rate = 22050, in
     return f.open(QIODevice::WriteOnly) && f.write(QByteArray("RIFF") + le32(quint32(body.size())) + body) > 0;
 }
 
-// Sets an environment variable for the guard's lifetime.
+// Sets an environment variable (or unsets it, given no value) for the guard's lifetime.
 class ScopedEnv
 {
 public:
-    ScopedEnv(const char *name, const QByteArray &value)
+    ScopedEnv(const char *name, const std::optional<QByteArray> &value)
         : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
     {
-        qputenv(name, value);
+        value ? qputenv(name, *value) : qunsetenv(name);
     }
     ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
     ScopedEnv(const ScopedEnv &) = delete;
@@ -109,6 +115,23 @@ std::optional<QString> run(const QString &program, const QStringList &args,
     if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return std::nullopt;
     return QString::fromLocal8Bit(p.readAll());
+}
+
+// A unix socket file with nothing listening on it, as a server that ended leaves behind.
+bool makeStaleSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound && QFileInfo(path).exists();
 }
 
 double statValue(const QString &stat, const QString &label)
@@ -343,21 +366,58 @@ private slots:
     }
 
     // Whether a server answers, asked directly and through the watch the main window uses.
+    // Addresses of unix sockets only are answered by the socket, anything else by libpulse;
+    // both must agree with what a play would find.
     void reachability_data()
     {
-        QTest::addColumn<QByteArray>("server"); // empty: the test's own running server
+        // <own>: the running server's socket; <stale>: a socket whose server has ended;
+        // <unset>: no PULSE_SERVER at all.
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("runtimeHasServer"); // XDG_RUNTIME_DIR: the server's, or an empty one
+        QTest::addColumn<QByteArray>("clientConf"); // the client.conf libpulse reads
         QTest::addColumn<bool>("reachable");
-        QTest::newRow("the running server") << QByteArray() << true;
-        QTest::newRow("socket that does not exist") << QByteArray("unix:/nonexistent/pulse/native") << false;
-        QTest::newRow("server that refuses (closed TCP port)") << QByteArray("tcp:127.0.0.1:1") << false;
+        const QByteArray noConf;
+        QTest::newRow("the running server") << "unix:<own>" << false << noConf << true;
+        QTest::newRow("the running server as a bare path") << "<own>" << false << noConf << true;
+        QTest::newRow("socket that does not exist")
+            << "unix:/nonexistent/pulse/native" << true << noConf << false;
+        QTest::newRow("socket left behind by a server that ended") << "unix:<stale>" << true << noConf << false;
+        QTest::newRow("a dead socket, then the running server")
+            << "unix:<stale> unix:<own>" << false << noConf << true;
+        QTest::newRow("server that refuses (closed TCP port)") << "tcp:127.0.0.1:1" << true << noConf << false;
+        QTest::newRow("the running server, then one that refuses")
+            << "unix:<own> tcp:127.0.0.1:1" << false << noConf << true;
+        QTest::newRow("no address: the running server's per-user socket") << "<unset>" << true << noConf << true;
+        QTest::newRow("no address, no server in the runtime folder") << "<unset>" << false << noConf << false;
+        QTest::newRow("no address, client.conf names a server that refuses")
+            << "<unset>" << true << QByteArray("; ours\ndefault-server = tcp:127.0.0.1:1\n") << false;
     }
 
     void reachability()
     {
-        QFETCH(QByteArray, server);
+        QFETCH(QString, server);
+        QFETCH(bool, runtimeHasServer);
+        QFETCH(QByteArray, clientConf);
         QFETCH(bool, reachable);
-        ScopedEnv env("PULSE_SERVER",
-                      server.isEmpty() ? m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit() : server);
+
+        QTemporaryDir emptyRuntime;
+        QVERIFY(emptyRuntime.isValid());
+        const QString stale = emptyRuntime.filePath(QStringLiteral("stale"));
+        QVERIFY(makeStaleSocket(stale));
+        const QString conf = emptyRuntime.filePath(QStringLiteral("client.conf"));
+        if (!clientConf.isEmpty()) {
+            QFile f(conf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(clientConf);
+        }
+        server.replace(QStringLiteral("<own>"), m_socket).replace(QStringLiteral("<stale>"), stale);
+        ScopedEnv address("PULSE_SERVER", server == QLatin1String("<unset>") ? std::optional<QByteArray>()
+                                                                            : QFile::encodeName(server));
+        ScopedEnv runtime("XDG_RUNTIME_DIR",
+                          QFile::encodeName(runtimeHasServer ? m_env.value(QStringLiteral("XDG_RUNTIME_DIR"))
+                                                             : emptyRuntime.path()));
+        ScopedEnv pulseRuntime("PULSE_RUNTIME_PATH", std::nullopt);
+        ScopedEnv config("PULSE_CLIENTCONFIG", QFile::encodeName(conf));
         QCOMPARE(isSoundServerReachable(), reachable);
 
         SoundServerWatch watch;
