@@ -62,6 +62,18 @@ wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 main=$(main_window)
 echo "main window $main is up"
 
+# The sound libraries (the program's sound module with libsndfile and libpulse) wait for
+# the first sound: the program is up and has asked the sound server whether it is there,
+# and none of them is loaded yet.
+belvane=$(pgrep -P "$app" | head -n1) || true
+[ -n "$belvane" ] || belvane=$app
+sound_libraries() {
+  { grep -oE '(libbelvanesound|libsndfile|libpulse)[^/]*\.so[^/ ]*$' "/proc/$belvane/maps" || true; } | sort -u | tr '\n' ' '
+}
+loaded=$(sound_libraries)
+[ -z "$loaded" ] || fail "sound libraries loaded before any sound: $loaded"
+echo "no sound library loaded at start-up"
+
 alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | head -n1; }
 wait_for 40 'test -n "$(alarm_window)"' || { import -window root "$out/no-alarm.png"; fail "no Alarm Message window"; }
 win=$(alarm_window)
@@ -73,7 +85,13 @@ shown=$(python3 "$atspi" find-name "Good morning") || fail "no message found in 
 echo "message: $shown"
 [ "$shown" = "$expected" ] || fail "message is '$shown', expected '$expected'"
 
-# The bell has played before the window opened: the sink's monitor heard it.
+# The bell has played before the window opened: the sink's monitor heard it, through the
+# sound module the program loaded for it.
+loaded=$(sound_libraries)
+for lib in libbelvanesound libsndfile libpulse; do
+  [[ $loaded == *"$lib"* ]] || fail "$lib not loaded for the bell (loaded: $loaded)"
+done
+echo "loaded for the bell: $loaded"
 kill -INT "$rec"
 wait "$rec" 2>/dev/null || true
 stat=$(sox "$out/alarm-recording.wav" -n remix 1 stat 2>&1) || fail "sox could not read the recording"
