@@ -12,8 +12,9 @@
 #     not depend on Qt Designer;
 #   - with apt-get install ./…deb: the two library packages alone let a
 #     find_package(QuartzelControl) project build and run; then the program and the
-#     plugin: the installed belvane shows its window under Xvfb and the plugin loads;
-#     everything is purged again at the end.
+#     plugin: the installed belvane shows its window under Xvfb, its alarm is heard on a
+#     PulseAudio null sink through its sound module, and the plugin loads; everything is
+#     purged again at the end.
 # Installing needs root (or sudo) and packages of ours not installed before: the check
 # leaves the machine as it found it. A chroot would keep the machine apart, but making one
 # needs a Debian mirror and many minutes; the packages go on the machine itself instead.
@@ -101,7 +102,7 @@ echo "ok   manual page formats without warnings and describes every option"
 
 # --- binaries: stripped, symbols under the same build id, search paths, dependencies -------
 build_id() { readelf -n "$1" 2>/dev/null | awk '/Build ID:/ {print $3}'; }
-for bin in usr/bin/belvane "${libdir#/}/libQuartzelControl.so.1.0.0" \
+for bin in usr/bin/belvane "${libdir#/}/belvane/libbelvanesound.so" "${libdir#/}/libQuartzelControl.so.1.0.0" \
            "${libdir#/}/qt6/plugins/designer/libquartzeldesigner.so"; do
   [ -f "$unpacked/$bin" ] || fail "$bin not in the packages"
   sections=$(readelf -S "$unpacked/$bin")
@@ -122,10 +123,17 @@ for p in belvane libquartzelcontrol1; do
   deps=$(dpkg-deb -f "$(compgen -G "$out/${p}_*.deb")" Depends)
   case "$deps" in *designer*) fail "$p depends on Designer: $deps" ;; esac
 done
-case "$(dpkg-deb -f "$(compgen -G "$out/belvane_*.deb")" Depends)" in
+belvane_deps=$(dpkg-deb -f "$(compgen -G "$out/belvane_*.deb")" Depends)
+case "$belvane_deps" in
   *"libquartzelcontrol1 (= "*) ;;
   *) fail "belvane does not depend on its library package" ;;
 esac
+# The program loads its sound module, and with it libsndfile and libpulse, at run time
+# only; the package still needs them.
+for p in libsndfile1 libpulse0; do
+  [[ $belvane_deps == *"$p "* || $belvane_deps == *"$p," || $belvane_deps == *"$p" ]] \
+    || fail "belvane does not depend on $p: $belvane_deps"
+done
 echo "ok   belvane and libquartzelcontrol1 do not pull in Designer"
 
 # --- install on this machine ----------------------------------------------------------------
@@ -273,6 +281,14 @@ if [ -n "${BELVANE_SCREENSHOT:-}" ]; then
   import -window "$win" "$BELVANE_SCREENSHOT" && echo "screenshot: $BELVANE_SCREENSHOT"
 fi
 kill "$app"; wait "$app" 2>/dev/null || true
+
+# The installed program plays: its alarm, under faked time, reaches a PulseAudio null sink
+# through the sound module the package put into $libdir/belvane.
+bash "$source_dir/app/tests/e2e/alarm_e2e.sh" /usr/bin/belvane "$tmp/alarm" >"$tmp/alarm.log" 2>&1 \
+  || { cat "$tmp/alarm.log" >&2; fail "the installed belvane's alarm failed"; }
+grep -q "^loaded for the bell: .*$libdir/belvane/libbelvanesound.so" "$tmp/alarm.log" \
+  || { cat "$tmp/alarm.log" >&2; fail "the installed belvane did not play through $libdir/belvane"; }
+echo "ok   the installed belvane's alarm was heard through $libdir/belvane/libbelvanesound.so"
 
 purge
 for p in "${names[@]}"; do

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build tree into a clean temporary folder tree (DESTDIR) and checks what a user
 # and a developer get from it:
-#   - every installed piece is there (program, library, headers, CMake package, Designer
-#     plugin, help pages, Bells.wav, icon, desktop entry);
-#   - the installed program loads its library from the tree, not from the build folder,
-#     and comes up (offscreen) and stays up;
+#   - every installed piece is there (program, its sound module, library, headers, CMake
+#     package, Designer plugin, help pages, Bells.wav, icon, desktop entry);
+#   - the installed program loads its library and its sound module from the tree, not
+#     from the build folder, and comes up (offscreen) and stays up;
 #   - a small CMake project finds QuartzelControl with find_package in the tree, builds
 #     against it and runs.
 # Usage: scripts/check-install.sh <build dir>
@@ -47,6 +47,7 @@ expect "public header"      "usr/include/QuartzelControl/quartzel/quartzel.h"
 expect "clock seam header"  "usr/include/QuartzelControl/quartzel/clock.h"
 expect "export header"      "usr/include/QuartzelControl/quartzel_export.h"
 expect "CMake package"      "$libdir/cmake/QuartzelControl/QuartzelControlConfig.cmake"
+expect "sound module"       "$libdir/belvane/libbelvanesound.so"
 expect "CMake version file" "$libdir/cmake/QuartzelControl/QuartzelControlConfigVersion.cmake"
 plugin=$(find "$root" -name 'libquartzeldesigner.so' -print -quit)
 [ -n "$plugin" ] || fail "Designer plugin missing"
@@ -79,14 +80,16 @@ fi
 
 # Start it the way a user would, with a fresh home, offscreen and without a sound server.
 # It has come up when it is still running after its start-up (a missing library, plugin or
-# resource ends it at once) and has said nothing fatal.
+# resource ends it at once) and has said nothing fatal. The sound server's address is a
+# closed TCP port, which only libpulse can ask: the program loads its sound module for
+# the question, and must find it in the tree.
 home=$stage/home
 mkdir -p "$home/.config" "$home/run"
 chmod 700 "$home/run"
 (
   cd "$home"
   exec env -i "${tree_libs[@]}" PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/.config" \
-    XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen PULSE_SERVER=unix:/nonexistent \
+    XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen PULSE_SERVER=tcp:127.0.0.1:1 \
     LANG=C.UTF-8 "$root/usr/bin/belvane"
 ) >"$stage/belvane.out" 2>&1 &
 app_pid=$!
@@ -103,8 +106,21 @@ if grep -Eiq 'error while loading|cannot open shared|could not (load|find)|fatal
   cat "$stage/belvane.out" >&2
   fail "installed belvane reported a fatal problem"
 fi
+module=$root/$libdir/belvane/libbelvanesound.so
+for _ in $(seq 1 50); do
+  grep -qF "$module" "/proc/$app_pid/maps" 2>/dev/null && break
+  sleep 0.1
+done
+if ! grep -qF "$module" "/proc/$app_pid/maps" 2>/dev/null; then
+  cat "$stage/belvane.out" >&2
+  fail "installed belvane did not load its sound module from the tree"
+fi
+if grep -q 'could not' "$stage/belvane.out"; then
+  cat "$stage/belvane.out" >&2
+  fail "installed belvane reported a problem with its sound module"
+fi
 kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=""
-echo "ok   installed belvane came up offscreen and kept running"
+echo "ok   installed belvane came up offscreen, kept running and loaded ${module#"$root"/}"
 
 # A consumer project built only against the installed tree.
 consumer=$stage/consumer

@@ -68,7 +68,7 @@ echo "main window $main is up"
 belvane=$(pgrep -P "$app" | head -n1) || true
 [ -n "$belvane" ] || belvane=$app
 sound_libraries() {
-  { grep -oE '(libbelvanesound|libsndfile|libpulse)[^/]*\.so[^/ ]*$' "/proc/$belvane/maps" || true; } | sort -u | tr '\n' ' '
+  { grep -oE '/[^ ]*/(libbelvanesound|libsndfile|libpulse)[^/ ]*\.so[^/ ]*$' "/proc/$belvane/maps" || true; } | sort -u | tr '\n' ' '
 }
 loaded=$(sound_libraries)
 [ -z "$loaded" ] || fail "sound libraries loaded before any sound: $loaded"
@@ -89,7 +89,7 @@ echo "message: $shown"
 # sound module the program loaded for it.
 loaded=$(sound_libraries)
 for lib in libbelvanesound libsndfile libpulse; do
-  [[ $loaded == *"$lib"* ]] || fail "$lib not loaded for the bell (loaded: $loaded)"
+  [[ $loaded == *"/$lib"* ]] || fail "$lib not loaded for the bell (loaded: $loaded)"
 done
 echo "loaded for the bell: $loaded"
 kill -INT "$rec"
