@@ -11,6 +11,8 @@ namespace belvane {
 // Whether the desktop sound server (PulseAudio, or PipeWire serving its interface) takes
 // a connection now. Asks without starting a server and gives up after a short wait, so it
 // can run while the program goes about its business: a missing server answers at once.
+// A server on a unix socket is asked at the socket, without the sound library; any other
+// address through the library (see the definition).
 bool isSoundServerReachable();
 
 // Whether the program's sounds can be heard now: the sound server's answer, or true when
