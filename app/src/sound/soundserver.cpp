@@ -28,8 +28,9 @@ namespace {
 // a host, an entry for another machine.
 std::optional<QStringList> socketsOf(const QString &servers)
 {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     QStringList sockets;
-    for (const QString &entry : servers.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+    for (const QString &entry : servers.split(blanks, Qt::SkipEmptyParts)) {
         if (entry.startsWith(QLatin1String("unix:")))
             sockets << entry.mid(5);
         else if (entry.startsWith(QLatin1Char('/')))
@@ -121,9 +122,10 @@ bool socketTakesConnection(const QString &path)
 // $XDG_RUNTIME_DIR/pulse, then the system-wide one) a connection to the socket answers,
 // and libpulse is left unloaded until a sound plays. Any other address is asked through
 // libpulse. What the socket cannot tell: a server that takes the connection but then
-// refuses the client (plays then fail at once, as they do without a server), and a server
-// only published on the X display's root window (libpulse would find it; the watch says
-// "no sound server" while plays are still heard).
+// refuses the client (plays then fail at once, as they do without a server), and an
+// address published on the X display's root window, which libpulse takes before the
+// default sockets (on a desktop it names the same per-user socket; where it names another
+// server, the watch's answer can differ from what a play finds).
 bool isSoundServerReachable()
 {
     if (const std::optional<QStringList> sockets = serverSockets())
