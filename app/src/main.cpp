@@ -75,8 +75,10 @@ int main(int argc, char *argv[])
         belvane::TrayIcon tray(&trayHost);
         belvane::SoundPlayer player;
         belvane::frmMain window(settings, tray, player);
-        belvane::DesktopSession session(&service, bus, QDBusConnection::systemBus());
         window.load();
+        // The session's part of the buses (the system bus's connection among them) waits
+        // until the window is up: the first frame needs none of it.
+        belvane::DesktopSession session(&service, bus, QDBusConnection::systemBus());
         window.watchSoundServer();
         belvane::ProgramSession program(window, session);
         service.setRemote(&program);

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 #include <vector>
 #endif
 
@@ -26,15 +28,40 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
+// The atoms the hints name. Asked for all at once, so that the server answers them in one
+// round trip rather than one each, and kept: they last as long as the connection. The
+// hints are set from showEvent, before the window is mapped, so every round trip here
+// delays the window's first appearance.
+struct HintAtoms
 {
-    const auto cookie = xcb_intern_atom(c, 0, quint16(qstrlen(name)), name);
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    if (!reply)
-        return XCB_ATOM_NONE;
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
+    xcb_atom_t skipPager = XCB_ATOM_NONE;
+    xcb_atom_t motifHints = XCB_ATOM_NONE;
+};
+
+const HintAtoms &hintAtoms(xcb_connection_t *c)
+{
+    static xcb_connection_t *askedOn = nullptr;
+    static HintAtoms atoms;
+    if (askedOn == c)
+        return atoms;
+    const std::pair<const char *, xcb_atom_t *> wanted[] = {
+        {"_NET_WM_STATE", &atoms.state},
+        {"_NET_WM_STATE_SKIP_TASKBAR", &atoms.skipTaskbar},
+        {"_NET_WM_STATE_SKIP_PAGER", &atoms.skipPager},
+        {"_MOTIF_WM_HINTS", &atoms.motifHints},
+    };
+    xcb_intern_atom_cookie_t cookies[std::size(wanted)];
+    for (std::size_t i = 0; i < std::size(wanted); ++i)
+        cookies[i] = xcb_intern_atom(c, 0, quint16(qstrlen(wanted[i].first)), wanted[i].first);
+    for (std::size_t i = 0; i < std::size(wanted); ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        *wanted[i].second = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+    }
+    askedOn = c;
+    return atoms;
 }
 
 } // namespace
@@ -45,9 +72,9 @@ void setSkipTaskbar(QWidget *window)
     if (!c || !window)
         return;
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t state = internAtom(c, "_NET_WM_STATE");
-    const xcb_atom_t wanted[] = {internAtom(c, "_NET_WM_STATE_SKIP_TASKBAR"),
-                                 internAtom(c, "_NET_WM_STATE_SKIP_PAGER")};
+    const HintAtoms &names = hintAtoms(c);
+    const xcb_atom_t state = names.state;
+    const xcb_atom_t wanted[] = {names.skipTaskbar, names.skipPager};
 
     // Merge with what is there: Qt keeps its own states in the same property and merges
     // ours in turn when it maps the window.
@@ -110,7 +137,7 @@ void setFixedPlaceHints(QWidget *window, FixedWindowKind kind)
                               main ? DecorBorder | DecorResizeH | DecorTitle | DecorMenu | DecorMinimize
                                    : DecorBorder | DecorTitle | DecorMenu,
                               0, 0};
-    const xcb_atom_t motif = internAtom(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = hintAtoms(c).motifHints;
     if (motif == XCB_ATOM_NONE)
         return;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), motif, motif,
