@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTimerEvent>
@@ -33,6 +34,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace belvane;
 
@@ -85,6 +87,25 @@ private:
     SoundServerOutput m_real;
 };
 
+// A sound output whose play hangs, deaf to the stop flag, until released: a sound file on
+// a network mount that stopped answering, as the kernel keeps its open() waiting.
+class HungSound final : public SoundOutput
+{
+public:
+    bool playFile(const QString &, const std::atomic<bool> &stop) override
+    {
+        entered.release();
+        released.acquire();
+        sawStop = stop.load();
+        returned.release();
+        return false;
+    }
+    QSemaphore entered;
+    QSemaphore released;
+    QSemaphore returned;
+    std::atomic<bool> sawStop{false};
+};
+
 class NoTrayHost final : public TrayHost
 {
 public:
@@ -120,7 +141,25 @@ private slots:
     void alarmStillComes();
     void storedAlarmTimeTheClockRejects_data();
     void storedAlarmTimeTheClockRejects();
+    void stuckSoundDoesNotKeepTheProgramFromEnding();
 };
+
+void tst_Faults::stuckSoundDoesNotKeepTheProgramFromEnding()
+{
+    HungSound hung;
+    ScopedSoundOutput output(&hung);
+    auto player = std::make_unique<SoundPlayer>();
+    QVERIFY(player->play(QStringLiteral("/net/gone/alarm.wav"), 1));
+    QVERIFY(hung.entered.tryAcquire(1, 10000));
+
+    // The program's end destroys the player: it must return with the sound still stuck.
+    player.reset();
+
+    // When the mount answers at last, the play sees the stop it was given and ends.
+    hung.released.release();
+    QVERIFY(hung.returned.tryAcquire(1, 10000));
+    QVERIFY(hung.sawStop);
+}
 
 void tst_Faults::alarmStillComes_data()
 {

@@ -2,6 +2,8 @@
 
 #include "sound/soundoutput.h"
 
+#include <QDeadlineTimer>
+#include <QList>
 #include <QThread>
 
 namespace belvane {
@@ -21,11 +23,22 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer()
 {
-    if (m_thread) {
-        *m_stop = true;
-        m_thread->wait();
+    if (!m_thread)
+        return;
+    *m_stop = true;
+    disconnect(m_thread, nullptr, this, nullptr);
+    if (m_thread->wait(QDeadlineTimer(StuckSoundWaitMs))) {
         delete m_thread;
+        return;
     }
+    // A play notices the stop within milliseconds; one that does not is stuck in the
+    // kernel, opening a sound file on a mount that no longer answers. The program must
+    // still end: the thread is left to the end of the process (it holds copies of what it
+    // plays and its own share of the stop flag), kept where leak checkers see it.
+    qWarning("Belvane: a sound did not stop within %d ms; leaving it to the end of the program",
+             StuckSoundWaitMs);
+    static QList<QThread *> abandoned;
+    abandoned << m_thread;
 }
 
 bool SoundPlayer::play(const QString &path, int count, Resolve resolve)

@@ -27,8 +27,13 @@ public:
     // thread.
     using Resolve = std::function<QString(const QString &)>;
 
+    // How long the player's end waits for a stopped sound (see ~SoundPlayer).
+    static constexpr int StuckSoundWaitMs = 3000;
+
     explicit SoundPlayer(QObject *parent = nullptr);
-    // Stops a sound still playing and waits for the sound thread.
+    // Stops a sound still playing and waits for the sound thread, at most
+    // StuckSoundWaitMs: a sound thread stuck in the kernel does not keep the program from
+    // ending.
     ~SoundPlayer() override;
 
     // Starts playing path count times (count read once; 0 or less plays nothing but
