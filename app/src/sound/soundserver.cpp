@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -28,9 +27,8 @@ namespace {
 // a host, an entry for another machine.
 std::optional<QStringList> socketsOf(const QString &servers)
 {
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     QStringList sockets;
-    for (const QString &entry : servers.split(blanks, Qt::SkipEmptyParts)) {
+    for (const QString &entry : servers.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (entry.startsWith(QLatin1String("unix:")))
             sockets << entry.mid(5);
         else if (entry.startsWith(QLatin1Char('/')))
@@ -60,14 +58,26 @@ bool clientConfigNamesServer()
               << QDir::homePath() + QStringLiteral("/.pulse/client.conf")
               << QStringLiteral("/etc/pulse/client.conf");
         const QDir drop(QStringLiteral("/etc/pulse/client.conf.d"));
-        for (const QString &name : drop.entryList({QStringLiteral("*.conf")}, QDir::Files))
-            files << drop.filePath(name);
+        // (A name filter would start the expression engine too.)
+        for (const QString &name : drop.entryList(QDir::Files))
+            if (name.endsWith(QLatin1String(".conf")))
+                files << drop.filePath(name);
     }
-    static const QRegularExpression setting(QStringLiteral("^\\s*default-server\\s*=\\s*\\S"),
-                                            QRegularExpression::MultilineOption);
-    return std::any_of(files.cbegin(), files.cend(), [](const QString &file) {
+    // A line "default-server = <address>". Read without regular expressions: this runs at
+    // start-up, and the expression engine would be the only one to start there.
+    const auto namesServer = [](const QByteArray &line) {
+        const QByteArray setting = line.trimmed();
+        if (!setting.startsWith("default-server"))
+            return false;
+        const QByteArray rest = setting.mid(int(std::strlen("default-server"))).trimmed();
+        return rest.startsWith('=') && !rest.mid(1).trimmed().isEmpty();
+    };
+    return std::any_of(files.cbegin(), files.cend(), [&](const QString &file) {
         QFile f(file);
-        return f.open(QIODevice::ReadOnly) && setting.match(QString::fromUtf8(f.read(1 << 16))).hasMatch();
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QList<QByteArray> lines = f.read(1 << 16).split('\n');
+        return std::any_of(lines.cbegin(), lines.cend(), namesServer);
     });
 }
 
