@@ -5,12 +5,15 @@
 #include "desktopsession.h"
 #include "settings/displayformats.h"
 #include "settings/programsettings.h"
+#include "sound/soundlibrary.h"
 
 #include <quartzel/clock.h>
 
 namespace belvane {
 
 namespace {
+
+constexpr qint64 SoundLibraryLeadMs = 60'000;
 
 QTime wholeSeconds(const QTime &t)
 {
@@ -43,6 +46,13 @@ void AlarmSessionLink::tick()
     const OverdueAlarm overdue = m_session.tick(alarmSchedule(s), [&s](const QDateTime &due) {
         return formatTimeSetting(wholeSeconds(due.time()), s.TimeFormat);
     });
+    // The sound library loads on first use, and loading it (libsndfile, libpulse and the
+    // libraries behind them) takes tens of milliseconds on a busy machine: in the minute
+    // before an alarm with a sound it is loaded off this thread, so that the alarm's sound
+    // starts on time.
+    if (!quartzel::isTrue(s.AlarmSilent)
+        && alarmDueWithin(alarmSchedule(s), quartzel::currentDateTime(), SoundLibraryLeadMs))
+        prepareSoundLibrary();
     // One alarm at a time, as the clock's own: an alarm still sounding or showing its
     // window has the user's attention already.
     if (overdue.action == OverdueAlarm::Action::GoOffNow && !m_alarm.isAlarmInProgress())

@@ -71,6 +71,30 @@ QDateTime dueMoment(const QDate &date, const QTime &time)
     return local(hi);
 }
 
+bool alarmDueWithin(const AlarmSchedule &schedule, const QDateTime &now, qint64 withinMs)
+{
+    if (!schedule.enabled || !schedule.time.isValid())
+        return false;
+    // Asked every tick: most of the day the alarm is hours away on the clock face, which
+    // needs no due moment worked out (a clock change moves one by an hour at most).
+    const QDateTime local = now.toLocalTime();
+    int aheadOnFace = local.time().secsTo(schedule.time);
+    if (aheadOnFace < 0)
+        aheadOnFace += 24 * 60 * 60;
+    if (aheadOnFace > withinMs / 1000 + 2 * 60 * 60)
+        return false;
+    // Today's alarm, or, late in the evening, tomorrow's.
+    const QDate today = local.date();
+    for (const QDate &day : {today, today.addDays(1)}) {
+        if (!activeOn(schedule, day))
+            continue;
+        const qint64 ahead = now.msecsTo(dueMoment(day, schedule.time));
+        if (ahead > 0 && ahead <= withinMs)
+            return true;
+    }
+    return false;
+}
+
 TickGap MissedAlarmDetector::classify(const Sample &now) const
 {
     const qint64 wall = now.wallMs - m_previous->wallMs;

@@ -45,6 +45,9 @@ struct OverdueAlarm
 // the earlier of the two when the change back makes it come twice.
 QDateTime dueMoment(const QDate &date, const QTime &time);
 
+// Whether the schedule's alarm is due after now and at most withinMs later.
+bool alarmDueWithin(const AlarmSchedule &schedule, const QDateTime &now, qint64 withinMs);
+
 // Watches the gaps between ticks for alarm seconds that no tick saw: the clock control
 // raises its alarm only in the one second that its tick sees, so a machine that slept or a
 // program that was held up across that second would miss the alarm without a trace, and an

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QThread>
+#include <QThreadPool>
 
 namespace belvane {
 
@@ -70,6 +71,16 @@ SoundLibrary *soundLibrary()
 {
     static SoundLibraryLoader loader(soundLibraryFolders());
     return loader.library();
+}
+
+void prepareSoundLibrary()
+{
+    static std::atomic<bool> started{false};
+    if (started.exchange(true))
+        return;
+    // The global pool, not a thread of its own: the application waits for the pool's work
+    // as it ends, so the loader is never torn down under a load in progress.
+    QThreadPool::globalInstance()->start([] { soundLibrary(); });
 }
 
 } // namespace belvane

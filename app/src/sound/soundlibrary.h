@@ -65,6 +65,10 @@ QStringList soundLibraryFolders();
 // The program's loader over soundLibraryFolders(); nullptr without the module.
 SoundLibrary *soundLibrary();
 
+// Starts loading the program's sound library on a pool thread, unless that has begun
+// already: a sound due soon (the alarm's) then does not wait for it. Returns at once.
+void prepareSoundLibrary();
+
 } // namespace belvane
 
 #define BelvaneSoundLibrary_iid "org.belvane.Belvane.SoundLibrary/1"

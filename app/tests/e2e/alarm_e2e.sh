@@ -62,19 +62,22 @@ wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 main=$(main_window)
 echo "main window $main is up"
 
-# The sound libraries (the program's sound module with libsndfile and libpulse) wait for
-# the first sound: the program is up and has asked the sound server whether it is there,
-# and none of them is loaded yet.
+alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | head -n1; }
+
+# The sound libraries (the program's sound module with libsndfile and libpulse) load on
+# first use; with the alarm a quarter of a minute away they are loaded ahead of it, before
+# its sound is due.
 belvane=$(pgrep -P "$app" | head -n1) || true
 [ -n "$belvane" ] || belvane=$app
 sound_libraries() {
   { grep -oE '/[^ ]*/(libbelvanesound|libsndfile|libpulse)[^/ ]*\.so[^/ ]*$' "/proc/$belvane/maps" || true; } | sort -u | tr '\n' ' '
 }
-loaded=$(sound_libraries)
-[ -z "$loaded" ] || fail "sound libraries loaded before any sound: $loaded"
-echo "no sound library loaded at start-up"
+sounding() { test -n "$(pactl list short sink-inputs 2>/dev/null)"; }
+wait_for 10 '[[ $(sound_libraries) == *libbelvanesound* ]] || sounding' || true
+[[ $(sound_libraries) == *libbelvanesound* ]] || fail "the sound library was not loaded ahead of the alarm"
+! sounding || fail "the alarm's sound started before the check of its sound library"
+echo "sound library loaded ahead of the alarm, before its sound"
 
-alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | head -n1; }
 wait_for 40 'test -n "$(alarm_window)"' || { import -window root "$out/no-alarm.png"; fail "no Alarm Message window"; }
 win=$(alarm_window)
 echo "alarm window $win appeared"

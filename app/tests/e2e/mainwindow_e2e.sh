@@ -26,6 +26,11 @@ panel_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !f {print
 wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
 panel=$(panel_window)
 
+# A sound server where a desktop has it, on the per-user socket in $XDG_RUNTIME_DIR.
+pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
+pids+=($!)
+wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+
 "$exe" >"$tmp/belvane.log" 2>&1 &
 app=$!
 pids+=($app)
@@ -56,6 +61,21 @@ tray_icon() { xwininfo -tree -id "$panel" | awk '/\("belvane" "belvane"\)/ && !f
 wait_for 10 'test -n "$(tray_icon)"' || fail "tray icon did not dock in trayer"
 icon=$(tray_icon)
 echo "tray icon $icon docked in trayer's panel $panel"
+
+# The program asked the sound server whether it is there as it started (at its socket), and
+# loaded no sound library for that: libsndfile, libpulse and the program's sound module
+# wait for the first sound. Only the default alarm (08:00 on weekdays) due within the
+# minute would load them ahead of it.
+sound_libraries() {
+  { grep -oE '/[^ ]*/(libbelvanesound|libsndfile|libpulse)[^/ ]*\.so[^/ ]*$' "/proc/$app/maps" || true; } | sort -u | tr '\n' ' '
+}
+if [ "$(date +%u)" -le 5 ] && [ "$(date +%H%M)" -ge 0758 ] && [ "$(date +%H%M)" -le 0800 ]; then
+  echo "note: the default alarm is due within the minute; its sound library may load, not checked"
+else
+  loaded=$(sound_libraries)
+  [ -z "$loaded" ] || fail "sound libraries loaded without a sound: $loaded"
+  echo "no sound library loaded at start-up"
+fi
 
 # Let a tick or two pass so the read-out and status bar are painted, then keep a picture.
 sleep 1.2

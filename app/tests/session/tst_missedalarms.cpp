@@ -102,6 +102,8 @@ private slots:
     void clocksGoingBackRaiseNothing();
     void lateNoteText_data();
     void lateNoteText();
+    void alarmDueWithinAMinute_data();
+    void alarmDueWithinAMinute();
 
 private:
     std::unique_ptr<ScopedTimeZone> m_zone;
@@ -293,6 +295,44 @@ void tst_MissedAlarms::lateNoteText()
     QFETCH(qint64, lateMs);
     QFETCH(QString, note);
     QCOMPARE(lateNote(lateMs), note);
+}
+
+// The minute before an alarm, in which the program gets its sounds ready.
+void tst_MissedAlarms::alarmDueWithinAMinute_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<bool>("everyDay"); // else Monday to Friday
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("due");
+
+    // 2026-03-09 is a Monday.
+    QTest::newRow("a minute before, on a weekday") << berlin(2026, 3, 9, 7, 59, 0) << QTime(8, 0) << false << true << true;
+    QTest::newRow("a second more than a minute before")
+        << berlin(2026, 3, 9, 7, 58, 59) << QTime(8, 0) << false << true << false;
+    QTest::newRow("in the alarm second") << berlin(2026, 3, 9, 8, 0, 0, 400) << QTime(8, 0) << false << true << false;
+    QTest::newRow("switched off") << berlin(2026, 3, 9, 7, 59, 30) << QTime(8, 0) << false << false << false;
+    QTest::newRow("Saturday, not an alarm day") << berlin(2026, 3, 14, 7, 59, 30) << QTime(8, 0) << false << true << false;
+    QTest::newRow("Sunday night: Monday's alarm just after midnight")
+        << berlin(2026, 3, 8, 23, 59, 45) << QTime(0, 0, 30) << false << true << true;
+    QTest::newRow("Friday night: no alarm on Saturday")
+        << berlin(2026, 3, 13, 23, 59, 45) << QTime(0, 0, 30) << false << true << false;
+    QTest::newRow("skipped hour: 02:30 comes at 03:00, half a minute after 01:59:30")
+        << berlin(2026, 3, 29, 1, 59, 30) << QTime(2, 30) << true << true << true;
+}
+
+void tst_MissedAlarms::alarmDueWithinAMinute()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, time);
+    QFETCH(bool, everyDay);
+    QFETCH(bool, enabled);
+    QFETCH(bool, due);
+    AlarmSchedule schedule = weekdaysAt(time);
+    if (everyDay)
+        schedule.days.fill(true);
+    schedule.enabled = enabled;
+    QCOMPARE(alarmDueWithin(schedule, now, 60'000), due);
 }
 
 QTEST_GUILESS_MAIN(tst_MissedAlarms)
