@@ -35,7 +35,7 @@ private slots:
         QTest::newRow("no folders (no application folder)")
             << QStringList{} << QByteArray() << QStringLiteral("could not find");
         QTest::newRow("a file by the module's name that is no library")
-            << QStringList{QStringLiteral("empty")} << QByteArray("\x7f" "ELF but not really", 22)
+            << QStringList{QStringLiteral("empty")} << QByteArray("\x7f" "ELF but not really")
             << QStringLiteral("could not load");
     }
 
