@@ -20,6 +20,10 @@
 #include <cstdio>
 #include <exception>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 static void nameProgram()
 {
     const belvane::VersionInfo &version = belvane::programVersionInfo();
@@ -30,6 +34,14 @@ static void nameProgram()
 
 int main(int argc, char *argv[])
 {
+#ifdef __GLIBC__
+    // The threads beside the user-interface thread (the X event reader, the bus, short
+    // file and sound-server work) allocate little: one heap shared by all of them instead
+    // of a heap each, whose pages would stay with the program for its whole run. A
+    // user's own setting stands.
+    if (!qEnvironmentVariableIsSet("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, 1);
+#endif
     // With options the program only talks to the Belvane that runs, and needs no display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
