@@ -37,8 +37,8 @@ SoundPlayer::~SoundPlayer()
     // plays and its own share of the stop flag), kept where leak checkers see it.
     qWarning("Belvane: a sound did not stop within %d ms; leaving it to the end of the program",
              StuckSoundWaitMs);
-    static QList<QThread *> abandoned;
-    abandoned << m_thread;
+    static auto *abandoned = new QList<QThread *>;
+    *abandoned << m_thread;
 }
 
 bool SoundPlayer::play(const QString &path, int count, Resolve resolve)
