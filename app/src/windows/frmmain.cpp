@@ -296,6 +296,9 @@ void frmMain::createClock()
         throw std::runtime_error("the clock control QuartzelControl.Quartzel cannot be created");
     m_clock->setObjectName(QStringLiteral("Quartzel1"));
     m_clock->setToolTip(QStringLiteral("Current Time"));
+    // The clock's own half-second timer, kept in phase with the window's (keepTicksInPhase).
+    m_clockOwnTimer = m_clock->findChild<QTimer *>(QStringLiteral("Timer1"),
+                                                   Qt::FindDirectChildrenOnly);
 
     QFile stored{QString::fromLatin1(StoredClockProperties)};
     quartzel::FilePropertyBag bag;
@@ -389,10 +392,8 @@ void frmMain::keepTicksInPhase(const QDateTime &now)
         return;
     const int offset = now.time().msec() % TickMs;
     const int remaining = m_clockTimer->remainingTime();
-    const QTimer *clockTimer = m_clock->findChild<QTimer *>(QStringLiteral("Timer1"),
-                                                             Qt::FindDirectChildrenOnly);
     const bool inPhase = offset <= TickPhaseSlackMs
-                         && (!clockTimer || sharesPhase(*clockTimer, remaining, TickMs))
+                         && (!m_clockOwnTimer || sharesPhase(*m_clockOwnTimer, remaining, TickMs))
                          && (!m_alarmWindow || m_alarmWindow->ticksWith(remaining));
     if (inPhase)
         return;
