@@ -127,7 +127,6 @@ void tst_ProgramStyle::programIconHasItsSizes()
     // Rendered from the SVG: the red rim of the clock's face below its middle.
     const QColor rim = icon.pixmap(QSize(48, 48)).toImage().pixelColor(24, 43);
     QVERIFY2(rim.red() > 150 && rim.green() < 100 && rim.alpha() == 255, qPrintable(rim.name()));
-    QVERIFY(readPng(QStringLiteral(":/belvane/icons/no-such-picture.png")).isNull());
 }
 
 QTEST_MAIN(tst_ProgramStyle)

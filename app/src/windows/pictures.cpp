@@ -1,31 +1,22 @@
 #include "windows/pictures.h"
 
-#include <QDir>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace belvane {
 
-QImage readPng(const QString &fileName)
+QImage pictureImage(const picturedata::Picture &picture)
 {
-    QImageReader reader(fileName, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    // The const constructor: the image reads the pixels where they are and copies them
+    // only if somebody paints on it.
+    return QImage(reinterpret_cast<const uchar *>(picture.pixels), picture.width, picture.height,
+                  qsizetype(picture.width) * 4, QImage::Format_ARGB32_Premultiplied);
 }
 
 QIcon programIcon()
 {
-    // One picture a size the build renders (app/CMakeLists.txt): the tray's and the
-    // window manager's; desktop menus take the SVG itself.
-    // The folder holds nothing else; a name filter would start the regular-expression
-    // engine for it.
-    const QDir folder(QStringLiteral(":/belvane/icons"));
     QIcon icon;
-    for (const QString &name : folder.entryList(QDir::Files)) {
-        const QImage image = readPng(folder.filePath(name));
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (std::size_t i = 0; i < picturedata::programIconCount; ++i)
+        icon.addPixmap(QPixmap::fromImage(pictureImage(picturedata::programIcon[i])));
     return icon;
 }
 

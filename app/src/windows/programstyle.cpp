@@ -14,10 +14,6 @@ namespace belvane {
 
 namespace {
 
-// Qt's own pictures, as the Fusion style names them.
-constexpr auto GroupBoxFramePicture = ":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png";
-constexpr auto ExtensionPicture = ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png";
-constexpr auto ExtensionPictureRtl = ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-rtl-16.png";
 // Fusion's room above a frame without a title.
 constexpr int GroupBoxTopMargin = 3;
 
@@ -34,11 +30,9 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
                                  QPainter *painter, const QWidget *widget) const
 {
     if (element == PE_FrameGroupBox && isFusion()) {
-        if (!m_groupBoxFrameRead) {
-            m_groupBoxFrameRead = true;
-            m_groupBoxFrame = QPixmap::fromImage(readPng(QLatin1String(GroupBoxFramePicture)));
-        }
-        if (!m_groupBoxFrame.isNull()) {
+        if (m_groupBoxFrame.isNull())
+            m_groupBoxFrame = QPixmap::fromImage(pictureImage(picturedata::groupBoxFrame));
+        {
             const auto *box = qobject_cast<const QGroupBox *>(widget);
             const int topMargin = box && !box->isCheckable() && box->title().isEmpty()
                                       ? GroupBoxTopMargin
@@ -61,9 +55,8 @@ QIcon ProgramStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption
     if (standardIcon == SP_ToolBarHorizontalExtensionButton) {
         const bool rtl = option ? option->direction == Qt::RightToLeft
                                 : QGuiApplication::isRightToLeft();
-        const QImage picture = readPng(QLatin1String(rtl ? ExtensionPictureRtl : ExtensionPicture));
-        if (!picture.isNull())
-            return QIcon(QPixmap::fromImage(picture));
+        return QIcon(QPixmap::fromImage(
+            pictureImage(rtl ? picturedata::toolBarExtensionRtl : picturedata::toolBarExtension)));
     }
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }
