@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -61,15 +62,12 @@ int main(int argc, char *argv[])
     nameProgram();
 
     // One Belvane per session: a second start shows the first and ends. Without a session
-    // bus there is no way to tell, and the program runs on its own.
-    belvane::BelvaneService service;
-    const QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!service.registerOn(bus) && belvane::isInstanceRunning(bus)) {
-        if (belvane::showRunningInstance(bus))
-            return belvane::ExitDone;
-        std::fputs("Belvane is already running but does not answer\n", stderr);
-        return belvane::ExitNotRunning;
-    }
+    // bus there is no way to tell, and the program runs on its own. Connecting to the bus
+    // (a socket, the authentication, the greeting) waits on the bus daemon; it runs on a
+    // thread of its own while the main window is built, and the answer is awaited before
+    // the window shows.
+    std::future<QDBusConnection> connecting =
+        std::async(std::launch::async, [] { return QDBusConnection::sessionBus(); });
 
     QApplication::setDesktopFileName(QStringLiteral("belvane"));
     // The main window hides into the tray; closing a dialog while it is hidden must not
@@ -80,6 +78,7 @@ int main(int argc, char *argv[])
     belvane::QtMessageBoxes boxes;
     belvane::setMessageBoxes(&boxes);
 
+    belvane::BelvaneService service;
     int result = 1;
     try {
         belvane::ProgramSettings settings;
@@ -87,6 +86,16 @@ int main(int argc, char *argv[])
         belvane::TrayIcon tray(&trayHost);
         belvane::SoundPlayer player;
         belvane::frmMain window(settings, tray, player);
+
+        const QDBusConnection bus = connecting.get();
+        if (!service.registerOn(bus) && belvane::isInstanceRunning(bus)) {
+            belvane::setMessageBoxes(nullptr);
+            if (belvane::showRunningInstance(bus))
+                return belvane::ExitDone;
+            std::fputs("Belvane is already running but does not answer\n", stderr);
+            return belvane::ExitNotRunning;
+        }
+
         window.load();
         // The session's part of the buses (the system bus's connection among them) waits
         // until the window is up: the first frame needs none of it.
