@@ -6,15 +6,16 @@ Belvane and for the reference in turn, each on a fresh Xvfb with a D-Bus session
 trayer tray host:
 
 - start-up: time from starting the program to its main window being mapped (median of
-  --runs runs, each a fresh start);
+  --runs runs, each a fresh start). The two programs start in turn on one desktop, so
+  that a change of the machine's pace during the runs weighs on both alike;
 - memory 10 s after start: resident set (Rss) and anonymous proportional set (Pss_Anon)
   from /proc/PID/smaps_rollup;
 - idle cost over --idle seconds: CPU time of the program and of the X server, and the
   main thread's wake-ups per second (voluntary + involuntary context switches of
   /proc/PID/task/PID).
 
-usage: bash app/bench/mainwindow_bench.sh [--runs 5] [--idle 60]   (builds, then runs this)
-       app/bench/mainwindow_bench.py [--belvane PATH] [--runs 5] [--idle 60]
+usage: bash app/bench/mainwindow_bench.sh [--runs 11] [--idle 60]   (builds, then runs this)
+       app/bench/mainwindow_bench.py [--belvane PATH] [--runs 11] [--idle 60]
 """
 
 import argparse
@@ -115,16 +116,26 @@ class Desktop:
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
-def measure(name, title, argv, mapwatch, runs, idle):
+def start_ups(programs, mapwatch, runs):
+    """{name: [ms, ...]}: the programs ((name, title, argv), ...) started in turn, runs
+    times each, on one desktop."""
     desktop = Desktop()
     try:
-        starts = []
+        times = {name: [] for name, _, _ in programs}
         for _ in range(runs):
-            out = subprocess.run([mapwatch, title] + argv, env=desktop.env, check=True,
-                                 capture_output=True, text=True, timeout=60)
-            starts.append(float(out.stdout.strip()))
-            time.sleep(0.3)
+            for name, title, argv in programs:
+                out = subprocess.run([mapwatch, title] + argv, env=desktop.env, check=True,
+                                     capture_output=True, text=True, timeout=60)
+                times[name].append(float(out.stdout.strip()))
+                time.sleep(0.3)
+        return times
+    finally:
+        desktop.stop()
 
+
+def measure(name, argv, starts, idle):
+    desktop = Desktop()
+    try:
         app = subprocess.Popen(argv, env=desktop.env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
         try:
@@ -168,7 +179,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--belvane", default=os.path.join(root, "build", "bench-mainwindow", "app", "belvane"))
     ap.add_argument("--reference-build", default=os.path.join(root, "build", "bench-mainwindow-reference"))
-    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--runs", type=int, default=11)
     ap.add_argument("--idle", type=float, default=60.0)
     args = ap.parse_args()
     if args.runs < 1 or args.idle <= 0:
@@ -177,8 +188,10 @@ def main():
         ap.error(f"no program at {args.belvane}: build it first (see README)")
 
     reference, mapwatch = build_reference(args.reference_build)
-    rows = [measure("belvane", "Belvane", [args.belvane], mapwatch, args.runs, args.idle),
-            measure("reference", "Reference Clock", [reference], mapwatch, args.runs, args.idle)]
+    starts = start_ups((("belvane", "Belvane", [args.belvane]),
+                        ("reference", "Reference Clock", [reference])), mapwatch, args.runs)
+    rows = [measure("belvane", [args.belvane], starts["belvane"], args.idle),
+            measure("reference", [reference], starts["reference"], args.idle)]
 
     print(f"{'':22}{'belvane':>12}{'reference':>12}{'ratio':>8}  goal")
     b, r = rows
