@@ -6,6 +6,7 @@
 #include "session/desktopsession.h"
 #include "session/programsession.h"
 #include "settings/programsettings.h"
+#include "settings/settingsstore.h"
 #include "sound/soundplayer.h"
 #include "tray/qttrayhost.h"
 #include "tray/trayicon.h"
@@ -60,6 +61,8 @@ int main(int argc, char *argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     nameProgram();
+    // The settings files are read while the main window is built.
+    belvane::startReadingSettings();
 
     // One Belvane per session: a second start shows the first and ends. Without a session
     // bus there is no way to tell, and the program runs on its own. Connecting to the bus

@@ -176,6 +176,7 @@ private slots:
     void saveThenLoad();
     void saveWritesTheNineteenKeysAsText();
     void readingAgainDiscardsUnsavedChanges();
+    void readingStartedAheadServesOnlyTheNextLoadOfItsFiles();
     void unwritableStoreIsReportedAndNotTakenAsSaved();
     void interruptedSaveLeavesOldOrNewSettings();
     void storeLockThatIsNotFreedFailsTheSave_data();
@@ -425,6 +426,29 @@ void TstProgramSettings::readingAgainDiscardsUnsavedChanges()
 
     QCOMPARE(Settings, recordB());
     QCOMPARE(SettingsChanged, quartzel::FlagFalse);
+}
+
+void TstProgramSettings::readingStartedAheadServesOnlyTheNextLoadOfItsFiles()
+{
+    ScopedProgramFolder folder;
+    {
+        // Started for a store the load does not read any more: the load reads its own.
+        ScopedSettingsStore other;
+        QVERIFY(other.writeRaw("[Settings]\nAlarm%20Hour=6\n"));
+        startReadingSettings();
+    }
+    ScopedSettingsStore store;
+    QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=7\n"));
+    LoadSettings();
+    QCOMPARE(Settings.AlarmHour, qint16(7));
+
+    // Started for this store, it is taken up once: a later load reads the file afresh.
+    startReadingSettings();
+    LoadSettings();
+    QCOMPARE(Settings.AlarmHour, qint16(7));
+    QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=9\n"));
+    LoadSettings();
+    QCOMPARE(Settings.AlarmHour, qint16(9));
 }
 
 void TstProgramSettings::unwritableStoreIsReportedAndNotTakenAsSaved()

@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include <unistd.h>
 
@@ -500,17 +501,60 @@ bool FileExists(const QString &path)
     return true;
 }
 
+namespace {
+
+// Both files read at once, off this thread.
+struct SettingsReading
+{
+    QString legacyPath;
+    QString storeFile;
+    std::future<LegacyRead> legacy;
+    std::future<StoreRead> store;
+};
+
+SettingsReading startReading(const AlarmSettings &defaults)
+{
+    SettingsReading reading;
+    reading.legacyPath = QDir(programFolder()).filePath(legacyFileName());
+    reading.storeFile = settingsStorePath();
+    reading.legacy = startDetached([path = reading.legacyPath] { return readLegacyFile(path); });
+    reading.store = startDetached([file = reading.storeFile, defaults] { return readStoreState(file, defaults); });
+    return reading;
+}
+
+std::optional<SettingsReading> &readingAhead()
+{
+    static std::optional<SettingsReading> reading;
+    return reading;
+}
+
+} // namespace
+
+void startReadingSettings()
+{
+    buildNameTables();
+    readingAhead() = startReading(defaultAlarmSettings());
+}
+
 SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed)
 {
     buildNameTables();
     settings = defaultAlarmSettings();
     SettingsLoadResult result;
-    const QString legacyPath = QDir(programFolder()).filePath(legacyFileName());
-    const QString storeFile = settingsStorePath();
-    // Both files are read at once, off this thread, and waited for together at most
-    // SettingsReadTimeoutMs: the window comes even when one of them never answers.
-    auto legacyReading = startDetached([legacyPath] { return readLegacyFile(legacyPath); });
-    auto storeReading = startDetached([storeFile, defaults = settings] { return readStoreState(storeFile, defaults); });
+    // The reading started ahead serves this load if it reads the same files; each is
+    // taken up once.
+    std::optional<SettingsReading> ahead = std::exchange(readingAhead(), std::nullopt);
+    SettingsReading reading =
+        ahead && ahead->legacyPath == QDir(programFolder()).filePath(legacyFileName())
+                && ahead->storeFile == settingsStorePath()
+            ? std::move(*ahead)
+            : startReading(settings);
+    const QString &legacyPath = reading.legacyPath;
+    const QString &storeFile = reading.storeFile;
+    // Both files are waited for together at most SettingsReadTimeoutMs: the window comes
+    // even when one of them never answers.
+    auto &legacyReading = reading.legacy;
+    auto &storeReading = reading.store;
     const ReadDeadline deadline = readDeadline();
     const LegacyRead legacy = legacyReadBy(legacyReading, deadline);
     const std::optional<StoreRead> store = resultBy(storeReading, deadline);

@@ -34,6 +34,11 @@ QString importStatusText(const SettingsLoadResult &result);
 // cannot be opened, a store as one that cannot be read.
 SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed);
 
+// Starts reading both files now, for the next LoadSettings to take up if it reads the
+// same files: the program starts it before it builds its main window, which the reading
+// then no longer holds up.
+void startReadingSettings();
+
 // Writes all nineteen keys of settings to the per-user store in one atomic replacement
 // of the store file. On success clears changed and returns true. If the store
 // cannot be written, or its lock cannot be taken within StoreLockTimeoutMs, returns
