@@ -11,6 +11,9 @@ namespace belvane {
 namespace {
 
 constexpr qint64 DayMs = 24 * 60 * 60 * 1000;
+constexpr int DayS = 24 * 60 * 60;
+// The most a change of the clocks moves the clock face, with room to spare.
+constexpr qint64 FaceMarginS = 3 * 60 * 60;
 // Only the latest due moment in a gap matters, and an alarm active on any day has one in
 // every week: older days need no look.
 constexpr int DaysLookedBack = 8;
@@ -133,7 +136,21 @@ OverdueAlarm MissedAlarmDetector::observe(const QDateTime &wall, qint64 monotoni
     // it and raises the alarm itself.
     const qint64 fromMs = wholeSecond(previous->wallMs);
     const qint64 toMs = wholeSecond(now.wallMs);
-    const QDate today = local(now.wallMs).date();
+    const QDateTime nowLocal = local(now.wallMs);
+    // Nearly every tick comes half a second after the one before, with the alarm hours
+    // away on the clock face: no due moment lies between the two, and working one out
+    // costs several time-zone look-ups a tick. A change of the clocks moves the face by
+    // a few hours at most, and the span's own length is allowed for.
+    const qint64 spanS = (toMs - fromMs) / 1000;
+    if (spanS < FaceMarginS) {
+        const int alarmOnFace = QTime(0, 0).secsTo(schedule.time);
+        const int nowOnFace = QTime(0, 0).secsTo(nowLocal.time());
+        const int behind = ((nowOnFace - alarmOnFace) % DayS + DayS) % DayS;
+        const int ahead = (DayS - behind) % DayS;
+        if (behind > spanS + FaceMarginS && ahead > FaceMarginS)
+            return {};
+    }
+    const QDate today = nowLocal.date();
     const QDate firstDay = std::max(local(previous->wallMs).date(), today.addDays(-DaysLookedBack));
     for (QDate day = today; day >= firstDay; day = day.addDays(-1)) {
         const QDateTime due = dueMoment(day, schedule.time);
