@@ -8,7 +8,6 @@
 #ifdef BELVANE_HAVE_XCB
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <iterator>
 #include <utility>
@@ -76,19 +75,13 @@ void setSkipTaskbar(QWidget *window)
     const xcb_atom_t state = names.state;
     const xcb_atom_t wanted[] = {names.skipTaskbar, names.skipPager};
 
-    // Merge with what is there: Qt keeps its own states in the same property and merges
-    // ours in turn when it maps the window.
+    // Set on the window before it is mapped, where the property is the application's
+    // own: no round trip to read what is there, which would hold up the window's first
+    // appearance. Qt adds its own states (on top, modal, ...) to the property when it maps
+    // the window right after.
     std::vector<xcb_atom_t> atoms;
-    const auto cookie = xcb_get_property(c, 0, id, state, XCB_ATOM_ATOM, 0, 1024);
-    if (xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr)) {
-        if (reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-            const auto *v = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
-            atoms.assign(v, v + xcb_get_property_value_length(reply) / 4);
-        }
-        std::free(reply);
-    }
     for (xcb_atom_t a : wanted) {
-        if (a != XCB_ATOM_NONE && std::find(atoms.begin(), atoms.end(), a) == atoms.end())
+        if (a != XCB_ATOM_NONE)
             atoms.push_back(a);
     }
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
