@@ -12,7 +12,8 @@ namespace {
 
 constexpr qint64 DayMs = 24 * 60 * 60 * 1000;
 constexpr int DayS = 24 * 60 * 60;
-// The most a change of the clocks moves the clock face, with room to spare.
+// The most a change of the clocks moves the clock face, with room to spare: an alarm
+// farther than this from the face's time (and the span looked at) cannot be due.
 constexpr qint64 FaceMarginS = 3 * 60 * 60;
 // Only the latest due moment in a gap matters, and an alarm active on any day has one in
 // every week: older days need no look.
@@ -31,6 +32,12 @@ int offsetAt(qint64 ms)
 qint64 wholeSecond(qint64 ms)
 {
     return ms - ((ms % 1000) + 1000) % 1000;
+}
+
+// Seconds forward on the 24-hour clock face from `from` to `to`: 0 to a day less a second.
+int secondsAheadOnFace(const QTime &from, const QTime &to)
+{
+    return (from.secsTo(to) % DayS + DayS) % DayS;
 }
 
 bool activeOn(const AlarmSchedule &schedule, const QDate &date)
@@ -79,12 +86,9 @@ bool alarmDueWithin(const AlarmSchedule &schedule, const QDateTime &now, qint64 
     if (!schedule.enabled || !schedule.time.isValid())
         return false;
     // Asked every tick: most of the day the alarm is hours away on the clock face, which
-    // needs no due moment worked out (a clock change moves one by an hour at most).
+    // needs no due moment worked out.
     const QDateTime local = now.toLocalTime();
-    int aheadOnFace = local.time().secsTo(schedule.time);
-    if (aheadOnFace < 0)
-        aheadOnFace += 24 * 60 * 60;
-    if (aheadOnFace > withinMs / 1000 + 2 * 60 * 60)
+    if (secondsAheadOnFace(local.time(), schedule.time) > withinMs / 1000 + FaceMarginS)
         return false;
     // Today's alarm, or, late in the evening, tomorrow's.
     const QDate today = local.date();
@@ -143,10 +147,8 @@ OverdueAlarm MissedAlarmDetector::observe(const QDateTime &wall, qint64 monotoni
     // a few hours at most, and the span's own length is allowed for.
     const qint64 spanS = (toMs - fromMs) / 1000;
     if (spanS < FaceMarginS) {
-        const int alarmOnFace = QTime(0, 0).secsTo(schedule.time);
-        const int nowOnFace = QTime(0, 0).secsTo(nowLocal.time());
-        const int behind = ((nowOnFace - alarmOnFace) % DayS + DayS) % DayS;
-        const int ahead = (DayS - behind) % DayS;
+        const int ahead = secondsAheadOnFace(nowLocal.time(), schedule.time);
+        const int behind = secondsAheadOnFace(schedule.time, nowLocal.time());
         if (behind > spanS + FaceMarginS && ahead > FaceMarginS)
             return {};
     }
