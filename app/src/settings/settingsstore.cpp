@@ -503,22 +503,32 @@ bool FileExists(const QString &path)
 
 namespace {
 
-// Both files read at once, off this thread.
-struct SettingsReading
+// The two files a load reads: the old settings file in the program folder and the store.
+struct SettingsFiles
 {
     QString legacyPath;
     QString storeFile;
+    bool operator==(const SettingsFiles &) const = default;
+};
+
+SettingsFiles settingsFiles()
+{
+    return {QDir(programFolder()).filePath(legacyFileName()), settingsStorePath()};
+}
+
+// Both files read at once, off this thread.
+struct SettingsReading
+{
+    SettingsFiles files;
     std::future<LegacyRead> legacy;
     std::future<StoreRead> store;
 };
 
-SettingsReading startReading(const AlarmSettings &defaults)
+SettingsReading startReading(SettingsFiles files, const AlarmSettings &defaults)
 {
-    SettingsReading reading;
-    reading.legacyPath = QDir(programFolder()).filePath(legacyFileName());
-    reading.storeFile = settingsStorePath();
-    reading.legacy = startDetached([path = reading.legacyPath] { return readLegacyFile(path); });
-    reading.store = startDetached([file = reading.storeFile, defaults] { return readStoreState(file, defaults); });
+    SettingsReading reading{std::move(files), {}, {}};
+    reading.legacy = startDetached([path = reading.files.legacyPath] { return readLegacyFile(path); });
+    reading.store = startDetached([file = reading.files.storeFile, defaults] { return readStoreState(file, defaults); });
     return reading;
 }
 
@@ -533,7 +543,7 @@ std::optional<SettingsReading> &readingAhead()
 void startReadingSettings()
 {
     buildNameTables();
-    readingAhead() = startReading(defaultAlarmSettings());
+    readingAhead() = startReading(settingsFiles(), defaultAlarmSettings());
 }
 
 SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed)
@@ -543,21 +553,17 @@ SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed
     SettingsLoadResult result;
     // The reading started ahead serves this load if it reads the same files; each is
     // taken up once.
+    SettingsFiles files = settingsFiles();
     std::optional<SettingsReading> ahead = std::exchange(readingAhead(), std::nullopt);
-    SettingsReading reading =
-        ahead && ahead->legacyPath == QDir(programFolder()).filePath(legacyFileName())
-                && ahead->storeFile == settingsStorePath()
-            ? std::move(*ahead)
-            : startReading(settings);
-    const QString &legacyPath = reading.legacyPath;
-    const QString &storeFile = reading.storeFile;
+    SettingsReading reading = ahead && ahead->files == files ? std::move(*ahead)
+                                                             : startReading(std::move(files), settings);
+    const QString &legacyPath = reading.files.legacyPath;
+    const QString &storeFile = reading.files.storeFile;
     // Both files are waited for together at most SettingsReadTimeoutMs: the window comes
     // even when one of them never answers.
-    auto &legacyReading = reading.legacy;
-    auto &storeReading = reading.store;
     const ReadDeadline deadline = readDeadline();
-    const LegacyRead legacy = legacyReadBy(legacyReading, deadline);
-    const std::optional<StoreRead> store = resultBy(storeReading, deadline);
+    const LegacyRead legacy = legacyReadBy(reading.legacy, deadline);
+    const std::optional<StoreRead> store = resultBy(reading.store, deadline);
 
     const bool alreadyImported = legacy.bytes && store && !store->importedMark.isEmpty()
                                  && store->importedMark == legacy.fingerprint;
