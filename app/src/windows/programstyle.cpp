@@ -32,17 +32,15 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *o
     if (element == PE_FrameGroupBox && isFusion()) {
         if (m_groupBoxFrame.isNull())
             m_groupBoxFrame = QPixmap::fromImage(pictureImage(picturedata::groupBoxFrame));
-        {
-            const auto *box = qobject_cast<const QGroupBox *>(widget);
-            const int topMargin = box && !box->isCheckable() && box->title().isEmpty()
-                                      ? GroupBoxTopMargin
-                                      : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
-                                                 option->fontMetrics.height())
-                                            + GroupBoxTopMargin;
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0),
-                              QMargins(6, 6, 6, 6), m_groupBoxFrame);
-            return;
-        }
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        const int topMargin = box && !box->isCheckable() && box->title().isEmpty()
+                                  ? GroupBoxTopMargin
+                                  : std::max(pixelMetric(PM_ExclusiveIndicatorHeight),
+                                             option->fontMetrics.height())
+                                        + GroupBoxTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0),
+                          QMargins(6, 6, 6, 6), m_groupBoxFrame);
+        return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
