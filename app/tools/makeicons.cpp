@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     QByteArray icons;
     for (int i = 3; i < argc; ++i) {
         const int size = QString::fromLatin1(argv[i]).toInt();
-        if (size <= 0 || size > 256) {
+        if (size <= 0 || size > 1024) {
             std::fprintf(stderr, "makeicons: bad size %s\n", argv[i]);
             return 2;
         }
