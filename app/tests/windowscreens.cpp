@@ -65,11 +65,29 @@ void settle(QWidget *w)
     }
 }
 
+// The window's frame once the window manager has told its size: just after mapping, a
+// dialog's frame can still read as empty for a moment (seen once in many runs, at scale
+// 2), which is no window the user sees.
+QRect settledFrame(QWidget *w, const QString &name)
+{
+    QRect frame = w->frameGeometry();
+    const auto framed = [&] {
+        frame = w->frameGeometry();
+        return frame.contains(w->geometry());
+    };
+    if (!framed()) {
+        log() << name << ": frame " << frame.width() << "x" << frame.height() << " around "
+              << w->width() << "x" << w->height() << ", waiting for the window manager\n";
+        (void)QTest::qWaitFor(framed, 3000);
+    }
+    return frame;
+}
+
 void capture(QWidget *w, const QString &name)
 {
     settle(w);
     QScreen *screen = w->screen();
-    const QRect frame = w->frameGeometry();
+    const QRect frame = settledFrame(w, name);
     QPixmap shot;
     for (int attempt = 0; attempt < 20 && shot.isNull(); ++attempt) {
         if (attempt > 0)
