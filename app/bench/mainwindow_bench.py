@@ -45,20 +45,20 @@ def cpu_ms(pid):
     utime and stime of /proc/PID/stat are sampled at the timer tick, which a program
     that runs a fraction of a millisecond twice a second mostly slips between: over a
     minute they come out ten milliseconds at a time and off by several of those."""
-    total_ns = 0
-    try:
-        for tid in os.listdir(f"/proc/{pid}/task"):
-            try:
-                with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
-                    total_ns += int(f.read().split()[0])
-            except FileNotFoundError:  # the thread ended meanwhile
-                pass
-        return total_ns / 1e6
-    except FileNotFoundError:  # no schedstat in this kernel: the tick-sampled count
+    if not os.path.exists(f"/proc/{pid}/schedstat"):
+        # A kernel built without schedstat: the tick-sampled count. utime and stime are
+        # fields 14 and 15; after the comm field they are at 11 and 12.
         with open(f"/proc/{pid}/stat") as f:
             fields = f.read().rsplit(")", 1)[1].split()
-        # utime and stime are fields 14 and 15; after the comm field they are at 11 and 12.
         return (int(fields[11]) + int(fields[12])) * 1000.0 / TICK
+    total_ns = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                total_ns += int(f.read().split()[0])
+        except FileNotFoundError:  # the thread ended meanwhile
+            pass
+    return total_ns / 1e6
 
 
 def switches(pid):
