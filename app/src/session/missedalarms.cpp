@@ -10,8 +10,8 @@ namespace belvane {
 
 namespace {
 
-constexpr qint64 DayMs = 24 * 60 * 60 * 1000;
 constexpr int DayS = 24 * 60 * 60;
+constexpr qint64 DayMs = qint64(DayS) * 1000;
 // The most a change of the clocks moves the clock face, with room to spare: an alarm
 // farther than this from the face's time (and the span looked at) cannot be due.
 constexpr qint64 FaceMarginS = 3 * 60 * 60;
