@@ -9,6 +9,7 @@
 #include "common/programfolder.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -55,8 +56,17 @@ public:
     bool writeRaw(const QByteArray &text) const
     {
         QDir().mkpath(QFileInfo(file()).absolutePath());
+        const QFileInfo before(file());
+        const QDateTime wasModified = before.exists() ? before.lastModified() : QDateTime();
         QFile f(file());
-        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.flush())
+            return false;
+        // A user's edit comes long after the program last looked at the file. Two writes
+        // here can fall within the same millisecond, and a file of the same size and time
+        // is one QSettings takes for unchanged and serves from its cache.
+        if (wasModified.isValid() && f.fileTime(QFileDevice::FileModificationTime) <= wasModified)
+            return f.setFileTime(wasModified.addSecs(1), QFileDevice::FileModificationTime);
+        return true;
     }
 
 private:
