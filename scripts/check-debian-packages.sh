@@ -271,7 +271,7 @@ start_session_bus
 (cd "$tmp" && exec env HOME="$tmp" belvane) >"$tmp/belvane.log" 2>&1 &
 app=$!
 pids+=("$app")
-main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | awk 'NR == 1'; }
+main_window() { program_window "$app" Belvane; }
 wait_for 20 'test -n "$(main_window)" || ! kill -0 "$app" 2>/dev/null' || true
 win=$(main_window)
 [ -n "$win" ] || { cat "$tmp/belvane.log" >&2; fail "the installed belvane showed no window"; }

@@ -57,7 +57,7 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
 app=$!
 pids+=($app)
 
-main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | head -n1; }
+main_window() { program_window "$app" Belvane; }
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 main=$(main_window)
 echo "main window $main is up"

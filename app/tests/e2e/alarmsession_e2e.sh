@@ -110,7 +110,7 @@ start_app() {
   pids+=($app)
 }
 start_app
-main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | awk 'NR == 1'; }
+main_window() { program_window "$app" Belvane; }
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | awk 'NR == 1'; }
 atspi() { python3 "$(dirname "$0")/atspi.py" "$@"; }

@@ -40,7 +40,7 @@ expect 2 "$(printf 'Give one command at a time\n%s' "$("$exe" --help)")" --stop 
 "$exe" >"$tmp/belvane.log" 2>&1 &
 app=$!
 pids+=($app)
-main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | awk 'NR == 1'; }
+main_window() { program_window "$app" Belvane; }
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 win=$(main_window)
 wait_for 5 'gdbus call --session -d org.belvane.Belvane -o /org/belvane/Belvane -m org.belvane.Belvane.AlarmTime >/dev/null 2>&1' ||

@@ -35,7 +35,7 @@ wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
 app=$!
 pids+=($app)
 
-main_window() { xdotool search --onlyvisible --pid "$app" --name '^Belvane$' 2>/dev/null | awk 'NR == 1'; }
+main_window() { program_window "$app" Belvane; }
 wait_for 15 'test -n "$(main_window)"' || { cat "$tmp/belvane.log" >&2; fail "no main window appeared"; }
 win=$(main_window)
 

@@ -34,8 +34,8 @@ wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
 panel=$(panel_window)
 tray_icon() { xwininfo -tree -id "$panel" | awk '/\("belvane" "belvane"\)/ && !f {print $1; f = 1}'; }
 
-# Every visible top-level window of the program with the given title.
-window_named() { xdotool search --onlyvisible --pid "$app" --name "^$1\$" 2>/dev/null | awk 'NR == 1'; }
+# The program's visible window with the given title.
+window_named() { program_window "$app" "$1"; }
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
 # The program's pop-up menus are override-redirect windows without a title. Found by their
 # class: under faketime the program runs as a child of the process started, so its pid is
