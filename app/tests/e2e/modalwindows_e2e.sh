@@ -39,11 +39,16 @@ window_named() { program_window "$app" "$1"; }
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
 # The program's pop-up menus are override-redirect windows without a title. Found by their
 # class: under faketime the program runs as a child of the process started, so its pid is
-# not the one recorded.
+# not the one recorded. The tray icon's window docked in the panel is override-redirect
+# too, and visible all along: it is not the menu.
 popup_menu() {
   local w
   for w in $(xdotool search --onlyvisible --class '^belvane$' 2>/dev/null); do
-    xwininfo -id "$w" | grep -q 'Override Redirect State: yes' && { echo "$w"; return; }
+    [ "$w" -eq "$((icon))" ] && continue
+    if xwininfo -id "$w" 2>/dev/null | awk '/Override Redirect State: yes/ {f = 1} END {exit !f}'; then
+      echo "$w"
+      return
+    fi
   done
   true
 }
