@@ -45,10 +45,7 @@ popup_menu() {
   local w
   for w in $(xdotool search --onlyvisible --class '^belvane$' 2>/dev/null); do
     [ "$w" -eq "$((icon))" ] && continue
-    if xwininfo -id "$w" 2>/dev/null | awk '/Override Redirect State: yes/ {f = 1} END {exit !f}'; then
-      echo "$w"
-      return
-    fi
+    [ "$(override_redirect "$w")" = yes ] && { echo "$w"; return; }
   done
   true
 }

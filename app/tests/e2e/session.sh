@@ -52,17 +52,17 @@ start_session_bus() {
   wait_for 10 'test -S "$tmp/xdg/bus"' || fail "no session bus"
 }
 
+# Whether window $1 is override-redirect ("yes" or "no"; nothing for a window that is gone).
+# Read to the end: under pipefail a writer cut off by SIGPIPE would fail the test.
+override_redirect() { xwininfo -id "$1" 2>/dev/null | awk '/Override Redirect State:/ {print $4}'; }
+
 # The first visible window of process $1 titled exactly $2 that the window manager manages.
 # Where a tray host runs, the tray icon's window also bears the program's name and is often
 # visible before the main window; it is an override-redirect window and is passed over.
 program_window() {
   local w
   for w in $(xdotool search --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null); do
-    # Read to the end: under pipefail a writer cut off by SIGPIPE would fail the test.
-    if xwininfo -id "$w" 2>/dev/null | awk '/Override Redirect State: no/ {f = 1} END {exit !f}'; then
-      echo "$w"
-      return
-    fi
+    [ "$(override_redirect "$w")" = no ] && { echo "$w"; return; }
   done
   true
 }
