@@ -56,8 +56,8 @@ public:
     bool writeRaw(const QByteArray &text) const
     {
         QDir().mkpath(QFileInfo(file()).absolutePath());
-        const QFileInfo before(file());
-        const QDateTime wasModified = before.exists() ? before.lastModified() : QDateTime();
+        // Invalid for a file not there yet.
+        const QDateTime wasModified = QFileInfo(file()).lastModified();
         QFile f(file());
         if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.flush())
             return false;
