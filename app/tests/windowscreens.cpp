@@ -70,7 +70,7 @@ void settle(QWidget *w)
 // 2), which is no window the user sees.
 QRect settledFrame(QWidget *w, const QString &name)
 {
-    QRect frame = w->frameGeometry();
+    QRect frame;
     const auto framed = [&] {
         frame = w->frameGeometry();
         return frame.contains(w->geometry());
