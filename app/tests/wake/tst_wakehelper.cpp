@@ -4,6 +4,7 @@
 // Callers are dbus-send run as root, as nobody and as a uid that polkit refuses (no active
 // session), so the helper learns each caller's uid from the bus as it would on a real one.
 #include "wakehelper.h"
+#include "../session/sessiontestsupport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -31,16 +32,7 @@ struct Answer
     QString error;
 };
 
-void stop(QProcess &p)
-{
-    if (p.state() == QProcess::NotRunning)
-        return;
-    p.terminate();
-    if (!p.waitForFinished(3000)) {
-        p.kill();
-        p.waitForFinished(3000);
-    }
-}
+using sessiontest::stop;
 
 QByteArray readFile(const QString &path)
 {
