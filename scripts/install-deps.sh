@@ -15,6 +15,9 @@ PACKAGES=(
   # the Designer plugin (Qt6Designer needs the OpenGL widgets module); the designer
   # program, which the installed-library check lets load the plugin
   libqt6opengl6-dev designer-qt6
+  # the Qt Quick item's QML module, and the QML modules its test and example import
+  qt6-declarative-dev qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+  qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   # sound
   libsndfile1-dev libpulse-dev
   # tests and benchmarks
