@@ -9,11 +9,13 @@
 #include "timemodule.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
+#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +69,18 @@ QRgb rgb(OleColor colour)
     return resolveColor(colour, QPalette());
 }
 
+int buttonMask(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
+           | (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftMask(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+           | (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
 QString quoted(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -89,6 +103,8 @@ QuartzelItem::QuartzelItem(QQuickItem *parent)
     , m_events(std::make_unique<Events>(this))
 {
     setFlag(ItemHasContents);
+    setAcceptedMouseButtons(Qt::LeftButton | Qt::RightButton | Qt::MiddleButton);
+    setAcceptHoverEvents(true);
     connect(m_ticker, &HalfSecondTicker::tick, this, &QuartzelItem::runTick);
     m_renderer.DrawUnlitAll(rgb(m_digitalBackColor));
     updateImplicitSize();
@@ -257,6 +273,64 @@ QSGNode *QuartzelItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     node->image->setRect(readoutRect());
     node->image->setSourceRect(QRectF(QPointF(0, 0), m_surface.size()));
     return node;
+}
+
+// --- input ---
+
+void QuartzelItem::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const bool maybeSecond = !m_lastPressWasDouble && event->button() == m_lastPressButton
+                             && event->timestamp() - m_lastPressTime < quint64(hints->mouseDoubleClickInterval())
+                             && (p - m_lastPressPosition).manhattanLength() <= hints->mouseDoubleClickDistance();
+    m_lastPressTime = event->timestamp();
+    m_lastPressButton = event->button();
+    m_lastPressPosition = p;
+    m_lastPressWasDouble = false;
+    const Press down{buttonMask(event->button()), shiftMask(event->modifiers()), p};
+    if (maybeSecond) {
+        m_heldDown = down;
+        return;
+    }
+    Q_EMIT mouseDown(down.button, down.shift, p.x(), p.y());
+}
+
+void QuartzelItem::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    QPointer<QuartzelItem> alive(this);
+    if (const auto held = std::exchange(m_heldDown, std::nullopt)) {
+        Q_EMIT mouseDown(held->button, held->shift, held->position.x(), held->position.y());
+        if (!alive)
+            return;
+    }
+    Q_EMIT mouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
+    if (!alive)
+        return;
+    if (std::exchange(m_afterDoubleClick, false))
+        return;
+    Q_EMIT click();
+}
+
+void QuartzelItem::mouseDoubleClickEvent(QMouseEvent *)
+{
+    m_heldDown.reset();
+    m_lastPressWasDouble = true;
+    m_afterDoubleClick = true;
+    Q_EMIT dblClick();
+}
+
+void QuartzelItem::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    Q_EMIT mouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), p.x(), p.y());
+}
+
+void QuartzelItem::hoverMoveEvent(QHoverEvent *event)
+{
+    const QPointF p = event->position();
+    Q_EMIT mouseMove(0, shiftMask(event->modifiers()), p.x(), p.y());
 }
 
 // --- properties ---

@@ -133,6 +133,14 @@ Q_SIGNALS:
     void hour();
     // The shown time reached a half hour; once in that second.
     void halfHour();
+    // Input, in the widget's order: a double click reads mouseDown, mouseUp, click,
+    // dblClick, mouseUp. button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl,
+    // 4 Alt; x and y in the item's own coordinates. None while the item is disabled.
+    void click();
+    void dblClick();
+    void mouseDown(int button, int shift, qreal x, qreal y);
+    void mouseMove(int button, int shift, qreal x, qreal y);
+    void mouseUp(int button, int shift, qreal x, qreal y);
     // A value was rejected; lastError holds the description.
     void errorRaised(int number, const QString &source, const QString &description);
 
@@ -155,6 +163,11 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void hoverMoveEvent(QHoverEvent *event) override;
 
 private:
     struct Events;
@@ -199,6 +212,23 @@ private:
     std::optional<bool> m_declaredAlarmEnabled;
     // The scene graph takes a new texture only when the read-out changed.
     bool m_surfaceDirty = true;
+
+    // The second press of a double click is no mouseDown of its own, and its release no
+    // second click. Qt delivers that press before it knows about the double click, so a
+    // press that can be the second one is held back until the double click or the
+    // release settles it.
+    struct Press
+    {
+        int button = 0;
+        int shift = 0;
+        QPointF position;
+    };
+    std::optional<Press> m_heldDown;
+    bool m_afterDoubleClick = false;
+    quint64 m_lastPressTime = 0;
+    Qt::MouseButton m_lastPressButton = Qt::NoButton;
+    QPointF m_lastPressPosition;
+    bool m_lastPressWasDouble = false;
 };
 
 } // namespace quartzel

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The QML example as a Qt Quick developer runs it against an installed QuartzelControl
 # module: built on its own (it needs Qt only; the QML engine, not CMake, finds the
-# module), then started offscreen under libfaketime from 07:29:57 with its alarm at
+# module), then started offscreen under libfaketime from 07:29:44 with its alarm at
 # 07:29:59. It must load the module and print its alarm once.
 # Usage: check-example.sh <work dir> <QML import dir, or "" for the system's> [cmake args...]
 # With QUARTZEL_EXAMPLE_NO_FAKETIME=1 (a sanitizer build, where libfaketime does not get
@@ -32,8 +32,21 @@ if [ "${QUARTZEL_EXAMPLE_NO_FAKETIME:-}" = 1 ]; then
   exit 0
 fi
 command -v faketime >/dev/null || fail "no faketime (Debian package faketime)"
-timeout -s INT 6 faketime -f "@2026-03-02 07:29:57" env "${env_args[@]}" "$work/build/quartzel-quick-example" 7:29:59 \
-  >"$work/example.out" 2>&1
+# The alarm is 15 s ahead of the start, room for a slow start on a busy machine; the
+# check waits for the alarm's line, not for a fixed time.
+# (timeout passes the signal that ends it on to the program, which faketime does not.)
+timeout -s INT 60 faketime -f "@2026-03-02 07:29:44" env "${env_args[@]}" "$work/build/quartzel-quick-example" 7:29:59 \
+  >"$work/example.out" 2>&1 &
+example=$!
+for _ in $(seq 1 600); do
+  grep -q 'AlarmTriggered' "$work/example.out" && break
+  kill -0 "$example" 2>/dev/null || break
+  sleep 0.1
+done
+# A second alarm would come in the same second, while this one is printed.
+sleep 0.5
+kill -INT "$example" 2>/dev/null || true
+wait "$example" 2>/dev/null || true
 set -e
 alarms=$(grep -c 'AlarmTriggered 07:29:59 AM$' "$work/example.out" || true)
 if [ "$alarms" != 1 ]; then

@@ -79,6 +79,39 @@ struct ClockView
 
 } // namespace
 
+// Records the clock's input events in the order they come; moves apart, since the window
+// system may add a move before any press.
+class InputRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InputRecorder(QObject *clock)
+    {
+        connect(clock, SIGNAL(mouseDown(int,int,qreal,qreal)), this, SLOT(down(int,int,qreal,qreal)));
+        connect(clock, SIGNAL(mouseUp(int,int,qreal,qreal)), this, SLOT(up(int,int,qreal,qreal)));
+        connect(clock, SIGNAL(mouseMove(int,int,qreal,qreal)), this, SLOT(move(int,int,qreal,qreal)));
+        connect(clock, SIGNAL(click()), this, SLOT(click()));
+        connect(clock, SIGNAL(dblClick()), this, SLOT(dblClick()));
+    }
+
+    QStringList events;
+    QStringList moves;
+
+private Q_SLOTS:
+    void down(int button, int shift, qreal x, qreal y) { events << text("down", button, shift, x, y); }
+    void up(int button, int shift, qreal x, qreal y) { events << text("up", button, shift, x, y); }
+    void move(int button, int shift, qreal x, qreal y) { moves << text("move", button, shift, x, y); }
+    void click() { events << QStringLiteral("click"); }
+    void dblClick() { events << QStringLiteral("dblClick"); }
+
+private:
+    static QString text(const char *what, int button, int shift, qreal x, qreal y)
+    {
+        return QStringLiteral("%1 %2 %3 (%4,%5)").arg(QLatin1String(what)).arg(button).arg(shift).arg(x).arg(y);
+    }
+};
+
 class tst_QuartzelQuick : public QObject
 {
     Q_OBJECT
@@ -95,6 +128,8 @@ private Q_SLOTS:
     void rejectedValueLeavesThePropertyAsItWas();
     void formatTimeReportsTheBadArgument_data();
     void formatTimeReportsTheBadArgument();
+    void inputComesInTheWidgetsOrder_data();
+    void inputComesInTheWidgetsOrder();
     void exampleLoads();
 };
 
@@ -384,6 +419,49 @@ void tst_QuartzelQuick::formatTimeReportsTheBadArgument()
     QCOMPARE(errors.count(), reported.isEmpty() ? 0 : 1);
     if (!reported.isEmpty())
         QCOMPARE(errors.at(0).at(1).toString(), reported);
+}
+
+void tst_QuartzelQuick::inputComesInTheWidgetsOrder_data()
+{
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("click") << false << Qt::LeftButton << Qt::KeyboardModifiers()
+                           << QStringList{"down 1 0 (30,5)", "up 1 0 (30,5)", "click"};
+    QTest::newRow("right click with Ctrl") << false << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                           << QStringList{"down 2 2 (30,5)", "up 2 2 (30,5)", "click"};
+    QTest::newRow("double click: one down for the second press, no second click")
+        << true << Qt::LeftButton << Qt::KeyboardModifiers()
+        << QStringList{"down 1 0 (30,5)", "up 1 0 (30,5)", "click", "dblClick", "up 1 0 (30,5)"};
+}
+
+void tst_QuartzelQuick::inputComesInTheWidgetsOrder()
+{
+    QFETCH(bool, doubleClick);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QStringList, expected);
+
+    ClockView item({});
+    QQuickItem *c = item.clock();
+    QVERIFY(c);
+    item.view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&item.view));
+    InputRecorder input(c);
+
+    const QPoint at(30, 5);
+    if (doubleClick)
+        QTest::mouseDClick(&item.view, button, modifiers, at);
+    else
+        QTest::mouseClick(&item.view, button, modifiers, at);
+    QCOMPARE(input.events, expected);
+
+    // Moving over the item without a button.
+    QTest::mouseMove(&item.view, QPoint(40, 9));
+    QTRY_VERIFY(!input.moves.isEmpty());
+    QCOMPARE(input.moves.constLast(), QStringLiteral("move 0 0 (40,9)"));
 }
 
 void tst_QuartzelQuick::exampleLoads()
