@@ -5,6 +5,7 @@
 #   libquartzelcontrol1          the shared library                      (QuartzelRuntime)
 #   libquartzelcontrol-dev       headers, unversioned link, CMake package (QuartzelDevelopment)
 #   libquartzelcontrol-designer  the Qt Designer plugin                  (QuartzelDesigner)
+#   qml6-module-quartzelcontrol  the QML module QuartzelControl          (QuartzelQuick)
 #
 # and a -dbgsym package beside each one with binaries, holding their debug symbols; the
 # packaged binaries are stripped. Build them from a tree configured for /usr, so that the library lands in
@@ -25,11 +26,13 @@ set(BELVANE_HOMEPAGE "https://belvane.example.org/"
 set(BELVANE_RELEASE_DATE 2026-12-16)
 set(BELVANE_SCREENSHOT_URL "${BELVANE_HOMEPAGE}screenshots/belvane.png")
 
-set(BELVANE_PACKAGE_COMPONENTS Belvane QuartzelRuntime QuartzelDevelopment QuartzelDesigner)
+set(BELVANE_PACKAGE_COMPONENTS Belvane QuartzelRuntime QuartzelDevelopment QuartzelDesigner QuartzelQuick)
 set(CPACK_DEBIAN_BELVANE_PACKAGE_NAME belvane)
 set(CPACK_DEBIAN_QUARTZELRUNTIME_PACKAGE_NAME libquartzelcontrol1)
 set(CPACK_DEBIAN_QUARTZELDEVELOPMENT_PACKAGE_NAME libquartzelcontrol-dev)
 set(CPACK_DEBIAN_QUARTZELDESIGNER_PACKAGE_NAME libquartzelcontrol-designer)
+# Debian names a QML module's package after its import: qml6-module-<uri>.
+set(CPACK_DEBIAN_QUARTZELQUICK_PACKAGE_NAME qml6-module-quartzelcontrol)
 
 add_subdirectory(packaging)
 
@@ -116,12 +119,26 @@ and AM, PM and ALARM words.
 This package holds the plugin that puts the control into Qt Designer's
 widget box, with its property page and about box.")
 
+set(CPACK_DEBIAN_QUARTZELQUICK_PACKAGE_SECTION libs)
+set(CPACK_COMPONENT_QUARTZELQUICK_DEPENDS QuartzelRuntime)
+# A QML program that imports the module imports QtQuick too; the engine loads the QtQuick
+# module's plugin at run time, which dpkg-shlibdeps cannot see.
+set(CPACK_DEBIAN_QUARTZELQUICK_PACKAGE_DEPENDS "qml6-module-qtquick")
+set(CPACK_DEBIAN_QUARTZELQUICK_DESCRIPTION "seven-segment clock read-out for Qt Quick - QML module
+Quartzel Control paints the time of day as a seven-segment read-out with
+blinking separators and AM, PM and ALARM words, ticks twice a second and
+raises an alarm event at a set time of day and events on the full and the
+half hour.
+.
+This package holds the QML module QuartzelControl with the type Quartzel,
+the same clock as the widget, for Qt Quick programs.")
+
 # CPack writes postinst and postrm scripts that call ldconfig for every package with a
 # library in /usr/lib; Debian wants the trigger above instead. This step takes those
 # scripts out again and marks the library packages Multi-Arch: same, which CPack cannot.
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/debian-fixup.cmake)
 set(CPACK_BELVANE_MULTIARCH_SAME_PACKAGES
-  libquartzelcontrol1 libquartzelcontrol-dev libquartzelcontrol-designer)
+  libquartzelcontrol1 libquartzelcontrol-dev libquartzelcontrol-designer qml6-module-quartzelcontrol)
 
 include(CPack)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a build tree and checks them the way a distribution
 # would, then installs them on this machine and uses them as a user and a developer:
-#   - cpack makes belvane, libquartzelcontrol1, libquartzelcontrol-dev and
-#     libquartzelcontrol-designer, and a -dbgsym package for each package with binaries;
+#   - cpack makes belvane, libquartzelcontrol1, libquartzelcontrol-dev,
+#     libquartzelcontrol-designer and qml6-module-quartzelcontrol, and a -dbgsym package
+#     for each package with binaries;
 #   - lintian finds no error and no warning in any of them;
 #   - the AppStream description passes appstreamcli validate-tree (--no-net: it does not
 #     try to fetch the home page and the screenshot) and the desktop entry
@@ -13,8 +14,9 @@
 #   - with apt-get install ./…deb: the two library packages alone let a
 #     find_package(QuartzelControl) project build and run; then the program and the
 #     plugin: the installed belvane shows its window under Xvfb, its alarm is heard on a
-#     PulseAudio null sink through its sound module, and the plugin loads; everything is
-#     purged again at the end.
+#     PulseAudio null sink through its sound module, and the plugin loads; then the QML
+#     module: the QML example, built on its own, finds it by its import alone and rings;
+#     everything is purged again at the end.
 # Installing needs root (or sudo) and packages of ours not installed before: the check
 # leaves the machine as it found it. A chroot would keep the machine apart, but making one
 # needs a Debian mirror and many minutes; the packages go on the machine itself instead.
@@ -43,8 +45,8 @@ fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-names=(belvane libquartzelcontrol1 libquartzelcontrol-dev libquartzelcontrol-designer)
-dbgsym=(belvane-dbgsym libquartzelcontrol1-dbgsym libquartzelcontrol-designer-dbgsym)
+names=(belvane libquartzelcontrol1 libquartzelcontrol-dev libquartzelcontrol-designer qml6-module-quartzelcontrol)
+dbgsym=(belvane-dbgsym libquartzelcontrol1-dbgsym libquartzelcontrol-designer-dbgsym qml6-module-quartzelcontrol-dbgsym)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 libdir=/usr/lib/$multiarch
 
@@ -103,7 +105,8 @@ echo "ok   manual page formats without warnings and describes every option"
 # --- binaries: stripped, symbols under the same build id, search paths, dependencies -------
 build_id() { readelf -n "$1" 2>/dev/null | awk '/Build ID:/ {print $3}'; }
 for bin in usr/bin/belvane "${libdir#/}/belvane/libbelvanesound.so" "${libdir#/}/libQuartzelControl.so.1.0.0" \
-           "${libdir#/}/qt6/plugins/designer/libquartzeldesigner.so"; do
+           "${libdir#/}/qt6/plugins/designer/libquartzeldesigner.so" \
+           "${libdir#/}/qt6/qml/QuartzelControl/libQuartzelQuick.so"; do
   [ -f "$unpacked/$bin" ] || fail "$bin not in the packages"
   sections=$(readelf -S "$unpacked/$bin")
   if [[ $sections == *.debug_info* ]]; then fail "$bin is not stripped"; fi
@@ -122,7 +125,13 @@ if [[ $dynamic == *PATH* ]]; then fail "belvane carries a search path"; fi
 for p in belvane libquartzelcontrol1; do
   deps=$(dpkg-deb -f "$(compgen -G "$out/${p}_*.deb")" Depends)
   case "$deps" in *designer*) fail "$p depends on Designer: $deps" ;; esac
+  case "$deps" in *qml*|*quick*) fail "$p depends on Qt Quick: $deps" ;; esac
 done
+qml_deps=$(dpkg-deb -f "$(compgen -G "$out/qml6-module-quartzelcontrol_*.deb")" Depends)
+case "$qml_deps" in
+  *"libquartzelcontrol1 (= "*) ;;
+  *) fail "qml6-module-quartzelcontrol does not depend on its library package: $qml_deps" ;;
+esac
 belvane_deps=$(dpkg-deb -f "$(compgen -G "$out/belvane_*.deb")" Depends)
 case "$belvane_deps" in
   *"libquartzelcontrol1 (= "*) ;;
@@ -134,7 +143,7 @@ for p in libsndfile1 libpulse0; do
   [[ $belvane_deps == *"$p "* || $belvane_deps == *"$p," || $belvane_deps == *"$p" ]] \
     || fail "belvane does not depend on $p: $belvane_deps"
 done
-echo "ok   belvane and libquartzelcontrol1 do not pull in Designer"
+echo "ok   belvane and libquartzelcontrol1 pull in neither Designer nor Qt Quick"
 
 # --- install on this machine ----------------------------------------------------------------
 is_installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == *" installed" ]]; }
@@ -289,6 +298,12 @@ bash "$source_dir/app/tests/e2e/alarm_e2e.sh" /usr/bin/belvane "$tmp/alarm" >"$t
 grep -q "^loaded for the bell: .*$libdir/belvane/libbelvanesound.so" "$tmp/alarm.log" \
   || { cat "$tmp/alarm.log" >&2; fail "the installed belvane did not play through $libdir/belvane"; }
 echo "ok   the installed belvane's alarm was heard through $libdir/belvane/libbelvanesound.so"
+
+# The QML module, found by the QML engine in Debian's QML folder without any import path.
+apt_install "$(compgen -G "$out/qml6-module-quartzelcontrol_*.deb")"
+bash "$source_dir/control/quick/tests/check-example.sh" "$tmp/qml-example" "" \
+  || fail "the installed QML module does not serve the QML example"
+echo "ok   the installed QML module served the QML example"
 
 purge
 for p in "${names[@]}"; do

@@ -2,7 +2,7 @@
 # Installs a build tree into a clean temporary folder tree (DESTDIR) and checks what a user
 # and a developer get from it:
 #   - every installed piece is there (program, its sound module, library, headers, CMake
-#     package, Designer plugin, help pages, Bells.wav, icon, desktop entry);
+#     package, Designer plugin, QML module, help pages, Bells.wav, icon, desktop entry);
 #   - the installed program loads its library and its sound module from the tree, not
 #     from the build folder, and comes up (offscreen) and stays up;
 #   - a small CMake project finds QuartzelControl with find_package in the tree, builds
@@ -52,6 +52,10 @@ expect "CMake version file" "$libdir/cmake/QuartzelControl/QuartzelControlConfig
 plugin=$(find "$root" -name 'libquartzeldesigner.so' -print -quit)
 [ -n "$plugin" ] || fail "Designer plugin missing"
 echo "ok   Designer plugin: ${plugin#"$root"/}"
+expect "QML module"         "$libdir/qt6/qml/QuartzelControl/qmldir"
+qml_plugin=$(cd "$root" && compgen -G "$libdir/qt6/qml/QuartzelControl/lib*.so" | head -1) || true
+[ -n "$qml_plugin" ] || fail "QML module plugin missing"
+echo "ok   QML module plugin: $qml_plugin"
 expect "default alarm sound" "usr/share/belvane/Bells.wav"
 expect "help contents"      "usr/share/belvane/help/contents.html"
 expect "desktop entry"      "usr/share/applications/belvane.desktop"
@@ -76,6 +80,9 @@ if readelf -d "$root/usr/bin/belvane" | grep -E 'R(UN)?PATH' | grep -q "$build";
 fi
 if readelf -d "$plugin" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
   fail "installed Designer plugin still points into the build folder"
+fi
+if readelf -d "$root/$qml_plugin" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
+  fail "installed QML module plugin still points into the build folder"
 fi
 
 # Start it the way a user would, with a fresh home, offscreen and without a sound server.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The control library as another program's developer gets it. Installs the three library
+# The control library as another program's developer gets it. Installs the four library
 # components of a build into a temporary prefix and checks, against that prefix only:
 #   - each component holds its part and nothing of the program;
 #   - the Designer plugin's RUNPATH is relative to itself, and the real designer loads it
@@ -8,7 +8,9 @@
 #     version) and the first version's saved forms, through uic and QUiLoader, tick, ring
 #     once and chime once with a moved clock (tst_installed);
 #   - the README's example, copied out of the README, builds and, under libfaketime from
-#     07:59:57, rings its alarm once at 07:59:59 and chimes once at 08:00:00.
+#     07:59:57, rings its alarm once at 07:59:59 and chimes once at 08:00:00;
+#   - the QML module's plugin finds the library relative to itself, and the QML example,
+#     built on its own, loads the module from the prefix's QML folder and rings once.
 # Usage: control/tests/installed/check-installed.sh <build dir>
 set -euo pipefail
 
@@ -36,8 +38,8 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset LD_LIBRARY_PATH QT_PLUGIN_PATH
 
-# Each component alone, into a prefix of its own, then all three into one.
-for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner; do
+# Each component alone, into a prefix of its own, then all four into one.
+for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner QuartzelQuick; do
   cmake --install "$build" --prefix "$work/only-$component" --component "$component" >/dev/null
   (cd "$work/only-$component" && find . -type f -o -type l | sort) >"$work/$component.files"
   cmake --install "$build" --prefix "$prefix" --component "$component" >/dev/null
@@ -46,14 +48,18 @@ has() { grep -Eq "$2" "$work/$1.files" || fail "$1 lacks $2"; }
 lacks() { if grep -Eq "$2" "$work/$1.files"; then fail "$1 holds $2"; fi; }
 has QuartzelRuntime '^\./lib[^ ]*/libQuartzelControl\.so\.1\.[0-9.]+$'
 has QuartzelRuntime '^\./lib[^ ]*/libQuartzelControl\.so\.1$'
-lacks QuartzelRuntime 'libQuartzelControl\.so$|include/|cmake/|designer'
+lacks QuartzelRuntime 'libQuartzelControl\.so$|include/|cmake/|designer|qml/'
 has QuartzelDevelopment '^\./include/QuartzelControl/quartzel/quartzel\.h$'
 has QuartzelDevelopment '^\./include/QuartzelControl/quartzel_export\.h$'
 has QuartzelDevelopment '^\./lib[^ ]*/libQuartzelControl\.so$'
 has QuartzelDevelopment 'cmake/QuartzelControl/QuartzelControlConfig\.cmake$'
 lacks QuartzelDevelopment 'libQuartzelControl\.so\.1|designer'
 has QuartzelDesigner '^\./lib/[^/]+/qt6/plugins/designer/libquartzeldesigner\.so$'
-for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner; do
+has QuartzelQuick '^\./lib/[^/]+/qt6/qml/QuartzelControl/qmldir$'
+has QuartzelQuick '^\./lib/[^/]+/qt6/qml/QuartzelControl/[^/]+\.qmltypes$'
+has QuartzelQuick '^\./lib/[^/]+/qt6/qml/QuartzelControl/lib[^/]+\.so$'
+lacks QuartzelQuick 'libQuartzelControl\.so|include/|cmake/|designer'
+for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner QuartzelQuick; do
   lacks "$component" 'bin/|belvane|Bells|applications/|icons/|man1/'
 done
 echo "ok   components: $(cat "$work"/Quartzel*.files | wc -l) files, none of the program's"
@@ -149,4 +155,19 @@ else
   fi
   echo "ok   README example: $(tr '\n' ';' <"$work/example.out")"
 fi
+
+# The QML module: its plugin finds the library relative to itself, and the example loads
+# it from the prefix's QML folder by its import alone.
+qml_dir=$(dirname "$(find "$prefix" -path '*/qt6/qml/QuartzelControl/qmldir' -print -quit)")
+qml_plugin=$(find "$qml_dir" -name 'lib*.so' -print -quit)
+runpath=$(readelf -d "$qml_plugin" | sed -n 's/.*R\(UN\)\?PATH.*\[\(.*\)\]/\2/p')
+resolved=$(ldd "$qml_plugin" | awk '/libQuartzelControl/ {print $3}')
+case "$runpath:$resolved" in
+  '$ORIGIN/'*:"$prefix"/*) echo "ok   QML plugin RUNPATH $runpath finds ${resolved#"$prefix"/}" ;;
+  *) fail "QML plugin RUNPATH '$runpath' resolves libQuartzelControl to '$resolved'" ;;
+esac
+example_env=()
+if grep -q '^BELVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then example_env=(QUARTZEL_EXAMPLE_NO_FAKETIME=1); fi
+env "${example_env[@]}" bash "$source_root/control/quick/tests/check-example.sh" "$work/qml-example" "$(dirname "$qml_dir")" \
+  ${cxx:+-DCMAKE_CXX_COMPILER="$cxx"} "${san_flags[@]}" "${launcher[@]}"
 echo "PASS"
