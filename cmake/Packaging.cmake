@@ -144,14 +144,12 @@ include(CPack)
 
 # The installed tree checked end to end: every piece present, the program starting from
 # it, and find_package(QuartzelControl) working against it.
-add_test(NAME package_install
+belvane_script_test(package_install LABELS package LOCKS build-install TIMEOUT 600
   COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-install.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(package_install PROPERTIES LABELS package TIMEOUT 600)
 
 # The Debian packages built, checked with lintian, appstreamcli and desktop-file-validate,
 # installed on this machine with apt-get and used, then purged. Runs alone: it installs
 # into the system. Skipped (77) in a build not configured for /usr or built with sanitizers.
-add_test(NAME package_debian
+belvane_script_test(package_debian LABELS package ALONE TIMEOUT 900
   COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-debian-packages.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(package_debian PROPERTIES
-  LABELS package TIMEOUT 900 RUN_SERIAL TRUE SKIP_RETURN_CODE 77)
+set_tests_properties(package_debian PROPERTIES SKIP_RETURN_CODE 77)

@@ -18,23 +18,15 @@ fail() { echo "FAIL: $*" >&2; for f in "$tmp"/*.log; do echo "--- $f" >&2; tail 
 start_private_folders
 mkdir "$tmp/home"
 export HOME=$tmp/home
-export PULSE_SERVER=unix:$tmp/xdg/pulse/native
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
 
-# The accessibility bus, through which the test reads the window's texts; the session
-# bus starts it on first request and ends it with itself.
-wait_for 10 'gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1' ||
-  fail "no accessibility bus"
-
+# The accessibility bus, through which the test reads the window's texts.
+start_accessibility_bus
 # A window manager, so that activating a window gives it the keyboard.
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-
-pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
-pids+=($!)
-wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+start_window_manager
+start_sound_server
 
 parec -d null.monitor --latency-msec=50 --file-format=wav "$out/alarm-recording.wav" >"$tmp/parec.log" 2>&1 &
 rec=$!

@@ -32,14 +32,11 @@ fail() {
 start_private_folders
 mkdir "$tmp/home"
 export HOME=$tmp/home
-export PULSE_SERVER=unix:$tmp/xdg/pulse/native
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
-wait_for 10 'gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1' ||
-  fail "no accessibility bus"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
+start_accessibility_bus
+start_window_manager
 
 # What crosses the session bus: the notification calls and the program's signal.
 dbus-monitor --session "interface='org.freedesktop.Notifications'" "interface='org.belvane.Belvane'" \
@@ -83,9 +80,7 @@ pids+=($!)
 exec 4>"$tmp/logind.in"
 wait_for 10 'grep -q ready "$tmp/logind.log"' || fail "logind's stand-in did not start"
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
-pids+=($!)
-wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+start_sound_server
 
 login=$(id -un)
 name=$(getent passwd "$(id -u)" | cut -d: -f5 | cut -d, -f1)

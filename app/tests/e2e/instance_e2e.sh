@@ -16,8 +16,7 @@ mkdir "$tmp/home"
 export HOME=$tmp/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
+start_window_manager
 
 # expect <status> <output> <option>: runs the program with the option, compares both.
 expect() {

@@ -17,19 +17,10 @@ start_private_folders
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 start_xvfb
 start_session_bus
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
-pids+=($!)
-# No early exits in these pipelines: under pipefail a writer cut off by SIGPIPE would fail them.
-panel_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !f {print $1; f = 1}'; }
-wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
-panel=$(panel_window)
-
-# A sound server where a desktop has it, on the per-user socket in $XDG_RUNTIME_DIR.
-pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
-pids+=($!)
-wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+start_window_manager
+start_tray_host
+# A sound server where a desktop has it.
+start_sound_server
 
 "$exe" >"$tmp/belvane.log" 2>&1 &
 app=$!

@@ -24,14 +24,8 @@ export HOME=$tmp/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 export PULSE_SERVER=unix:$tmp/no-sound-server
 start_xvfb
 start_session_bus
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' || fail "openbox did not start"
-trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
-pids+=($!)
-panel_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !f {print $1; f = 1}'; }
-wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
-panel=$(panel_window)
+start_window_manager
+start_tray_host
 tray_icon() { xwininfo -tree -id "$panel" | awk '/\("belvane" "belvane"\)/ && !f {print $1; f = 1}'; }
 
 # The program's visible window with the given title.

@@ -1,6 +1,9 @@
-# Sourced by the end-to-end tests: a private temporary folder, every process started by
-# the test stopped by its PID at exit (last started first), polling, and a private X
-# server and session bus. The sourcing script sets `set -euo pipefail` and defines fail().
+# The end-to-end tests' desktop, sourced by every script that needs one: a private temporary
+# folder, every process started by the test stopped by its PID at exit (last started first),
+# polling for a condition, and the pieces of a desktop of the test's own (X server, session
+# bus, accessibility bus, window manager, tray host, sound server), each started only when
+# asked and ready when its start_ function returns. The sourcing script sets
+# `set -euo pipefail` and defines fail().
 
 tmp=$(mktemp -d)
 pids=()
@@ -20,7 +23,7 @@ trap cleanup EXIT
 # Polls a condition (a shell command line, evaluated afresh each time) every 50 ms for up
 # to $1 seconds.
 wait_for() {
-  local limit=$(( $1 * 20 )); shift
+  local limit=$(( $1 * 20 )) n; shift
   for ((n = 0; n < limit; n++)); do
     if eval "$1"; then return 0; fi
     sleep 0.05
@@ -50,6 +53,41 @@ start_session_bus() {
   dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >"$tmp/dbus.log" 2>&1 &
   pids+=($!)
   wait_for 10 'test -S "$tmp/xdg/bus"' || fail "no session bus"
+}
+
+# The accessibility bus, through which tests read a window's texts: the session bus starts
+# it on first request and ends it with itself.
+start_accessibility_bus() {
+  wait_for 10 'gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1' ||
+    fail "no accessibility bus"
+}
+
+# A window manager (openbox), so that windows can be activated and minimised; returns once
+# it manages the screen, so that no window maps before it.
+start_window_manager() {
+  openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' || fail "openbox did not start"
+}
+
+# A tray host (trayer) in the top right corner; sets $panel to its panel window once shown.
+# No early exits in these pipelines: under pipefail a writer cut off by SIGPIPE would fail.
+panel_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !f {print $1; f = 1}'; }
+start_tray_host() {
+  trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
+  panel=$(panel_window)
+}
+
+# A sound server with a null sink (whose monitor records what is played), on the per-user
+# socket in $XDG_RUNTIME_DIR where a desktop has it.
+start_sound_server() {
+  export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
+  pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix \
+    >"$tmp/pulseaudio.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
 }
 
 # Whether window $1 is override-redirect ("yes" or "no"; nothing for a window that is gone).

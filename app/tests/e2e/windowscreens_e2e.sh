@@ -18,11 +18,8 @@ start_private_folders
 export QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
-trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
-pids+=($!)
-wait_for 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' || fail "openbox did not start"
+start_window_manager
+start_tray_host
 
 faults=0
 for locale in C en_US de_DE ja_JP; do
