@@ -52,10 +52,12 @@ expect "CMake version file" "$libdir/cmake/QuartzelControl/QuartzelControlConfig
 plugin=$(find "$root" -name 'libquartzeldesigner.so' -print -quit)
 [ -n "$plugin" ] || fail "Designer plugin missing"
 echo "ok   Designer plugin: ${plugin#"$root"/}"
-expect "QML module"         "$libdir/qt6/qml/QuartzelControl/qmldir"
-qml_plugin=$(cd "$root" && compgen -G "$libdir/qt6/qml/QuartzelControl/lib*.so" | head -1) || true
+# Qt's QML folder: lib/<multiarch>/qt6/qml where the system's Qt keeps its modules.
+qmldir=$(find "$root" -path '*/qt6/qml/QuartzelControl/qmldir' -print -quit)
+[ -n "$qmldir" ] || fail "QML module missing"
+qml_plugin=$(find "$(dirname "$qmldir")" -name 'lib*.so' -print -quit)
 [ -n "$qml_plugin" ] || fail "QML module plugin missing"
-echo "ok   QML module plugin: $qml_plugin"
+echo "ok   QML module: ${qml_plugin#"$root"/}"
 expect "default alarm sound" "usr/share/belvane/Bells.wav"
 expect "help contents"      "usr/share/belvane/help/contents.html"
 expect "desktop entry"      "usr/share/applications/belvane.desktop"
@@ -81,7 +83,7 @@ fi
 if readelf -d "$plugin" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
   fail "installed Designer plugin still points into the build folder"
 fi
-if readelf -d "$root/$qml_plugin" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
+if readelf -d "$qml_plugin" | grep -E 'R(UN)?PATH' | grep -q "$build"; then
   fail "installed QML module plugin still points into the build folder"
 fi
 
