@@ -19,7 +19,7 @@ cmake -S "$here/../examples/clock" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=
   >"$work/configure.log" 2>&1 || { cat "$work/configure.log" >&2; fail "configuring the QML example failed"; }
 cmake --build "$work/build" >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; fail "building the QML example failed"; }
 
-env_args=(QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software)
+env_args=(QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QML_DISABLE_DISK_CACHE=1)
 if [ -n "$import_dir" ]; then env_args+=(QML_IMPORT_PATH="$import_dir"); fi
 set +e
 if [ "${QUARTZEL_EXAMPLE_NO_FAKETIME:-}" = 1 ]; then
