@@ -504,7 +504,7 @@ private slots:
         control->setEnabled(quartzel::FlagTrue);
         control->setAlarmTime(AlarmTimeText(s));
         control->setAlarmEnabled(s.AlarmEnabled);
-        control->setTimeFormat(ClockTimeFormat(s));
+        control->setTimeFormat(quartzel::ecTimeFormatConstants(ClockTimeFormat(s)));
         control->show();
         auto *timer1 = control->findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(timer1 && timer1->isActive());

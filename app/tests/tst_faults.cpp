@@ -18,7 +18,6 @@
 #include "tray/trayicon.h"
 
 #include <quartzel/clock.h>
-#include <quartzel/controlerror.h>
 #include <quartzel/enums.h>
 #include <quartzel/quartzel.h>
 
@@ -420,13 +419,9 @@ void tst_Faults::storedAlarmTimeTheClockRejects()
 
     quartzel::Quartzel control;
     const QString before = control.AlarmTime();
-    bool accepted = true;
-    try {
-        control.setAlarmTime(AlarmTimeText(loaded));
-    } catch (const quartzel::ControlError &) {
-        accepted = false;
-    }
+    const bool accepted = control.setAlarmTime(AlarmTimeText(loaded));
     QCOMPARE(accepted, valid);
+    QCOMPARE(control.lastError().has_value(), !valid);
     if (!valid)
         QCOMPARE(control.AlarmTime(), before);
 

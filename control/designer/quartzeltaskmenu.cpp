@@ -77,6 +77,10 @@ void QuartzelTaskMenu::editGeneral()
 
     PropertyPageDialog dialog(selection, m_control->window());
     if (form) {
+        // One Apply is one step of the form's undo history, whatever it writes.
+        connect(&dialog, &PropertyPageDialog::aboutToApply, form,
+                [form] { form->beginCommand(tr("Apply General page")); });
+        connect(&dialog, &PropertyPageDialog::applied, form, [form] { form->endCommand(); });
         // Through the form's cursor each write becomes an undoable command and the
         // property editor follows.
         dialog.page()->setPropertyWriter([form](QObject *control, const QString &name, const QVariant &value) {

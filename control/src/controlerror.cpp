@@ -2,24 +2,36 @@
 
 namespace quartzel {
 
-ControlError::ControlError(int number, const QString &source, const QString &description)
-    : std::runtime_error((source + QLatin1String(": ") + description).toStdString())
-    , m_number(number)
+ControlError::ControlError(int number, const QString &source, const QVariant &value, const QString &rule,
+                           const QString &description)
+    : m_number(number)
     , m_source(source)
+    , m_value(value)
+    , m_rule(rule)
     , m_description(description)
 {
 }
 
-ControlError::~ControlError() = default;
-
-ControlError ControlError::invalidPropertyValue(const QString &source)
+QString ControlError::text() const
 {
-    return ControlError(ErrorInvalidPropertyValue, source, QStringLiteral("Invalid property value"));
+    // Texts are quoted so that an empty one and one with blanks can be seen.
+    const QString shown = m_value.metaType().id() == QMetaType::QString
+                              ? QLatin1Char('"') + m_value.toString() + QLatin1Char('"')
+                              : m_value.toString();
+    return QStringLiteral("%1 %2 rejected: %3 (error %4, %5)")
+        .arg(m_source, shown, m_rule)
+        .arg(m_number)
+        .arg(m_description);
 }
 
-ControlError ControlError::overflow(const QString &source)
+ControlError ControlError::invalidPropertyValue(const QString &source, const QVariant &value, const QString &rule)
 {
-    return ControlError(ErrorOverflow, source, QStringLiteral("Overflow"));
+    return ControlError(ErrorInvalidPropertyValue, source, value, rule, QStringLiteral("Invalid property value"));
+}
+
+ControlError ControlError::overflow(const QString &source, const QVariant &value, const QString &rule)
+{
+    return ControlError(ErrorOverflow, source, value, rule, QStringLiteral("Overflow"));
 }
 
 } // namespace quartzel

@@ -165,7 +165,8 @@ void General::ApplyChanges()
     txtAlarmTime->setText(c->property("AlarmTime").toString());
     write("AlarmEnabled", chkAlarmEnabled->checkState() == Qt::Checked);
     write("TimeFormat", int(qint16(ecTwelveLeadZero->currentIndex())));
-    write("Enabled", chkEnabled->checkState() == Qt::Checked);
+    // Enabled is QWidget's enabled, the name Designer shows and saves.
+    write("enabled", chkEnabled->checkState() == Qt::Checked);
     write("EnabledOnlyRuntime", chkEnabledOnlyRunTime->checkState() == Qt::Checked);
     write("Flash", chkFlash->checkState() == Qt::Checked);
     write("Style", int(qint16(ecShort->currentIndex())));
@@ -201,8 +202,10 @@ PropertyPageDialog::~PropertyPageDialog() = default;
 
 void PropertyPageDialog::apply()
 {
+    Q_EMIT aboutToApply();
     m_page->ApplyChanges();
     m_page->setChanged(false);
+    Q_EMIT applied();
 }
 
 } // namespace quartzel

@@ -233,6 +233,13 @@ struct Quartzel::Impl final : TickEvents
     QString announcedText;
 
     std::optional<ControlError> lastError;
+    // Whether the read-out fills the widget at the largest whole multiple (scaledToFit).
+    bool scaled = false;
+    // Rejections so far, so that a write by name can tell whether its setter rejected.
+    quint64 rejections = 0;
+    // The enabled flag the timer was last set from, so that a change of QWidget's enabled
+    // state that leaves the control's own flag as it was (a parent disabled) is passed over.
+    bool appliedEnabled = true;
     bool resizing = false;
     // A Qt container (uic's setupUi, QUiLoader, a program's own code) restores a control
     // by calling its setters one by one in an order of its own, and never says when it is
@@ -277,13 +284,60 @@ struct Quartzel::Impl final : TickEvents
             timer1->stop();
     }
 
-    // The invalid-value report: an error to the caller in user mode, the modal message box
-    // in design mode (after which the caller returns normally).
-    void report(const ControlError &error)
+    // The invalid-value report, the one reaction to a rejected value: nothing changes, the
+    // error is kept and announced, and a form designer shows its modal box as well. Not
+    // while the user types into the designer's property editor, which writes the text at
+    // every key: a box there would take the keys that follow.
+    bool reject(const ControlError &error)
     {
-        if (userMode())
-            throw error;
-        messagePresenter()->showError(q, InvalidValueTitle, error.description());
+        lastError = error;
+        ++rejections;
+        QPointer<Quartzel> alive(q);
+        Q_EMIT q->errorRaised(error.number(), error.source(), error.text());
+        if (alive && !userMode() && !services->TypingInProgress())
+            messagePresenter()->showError(q, InvalidValueTitle, error.description());
+        return false;
+    }
+
+    // A Qt colour is stored as its plain value; an invalid QColor is no colour at all.
+    bool takeColor(const char *source, const QColor &c, bool (Quartzel::*store)(OleColor))
+    {
+        if (!c.isValid())
+            return reject(ControlError::invalidPropertyValue(QString::fromLatin1(source), c,
+                                                             QStringLiteral("not a valid colour")));
+        return (q->*store)(toOleColor(c.rgb()));
+    }
+
+    // A flag given as a number keeps its value when it fits the 16 bits of a flag.
+    std::optional<Flag> flagFrom(const char *source, qint32 value)
+    {
+        if (value < std::numeric_limits<Flag>::min() || value > std::numeric_limits<Flag>::max()) {
+            reject(ControlError::overflow(QString::fromLatin1(source), value,
+                                          QStringLiteral("a flag is 16 bits: -1 true, 0 false, -32768 to 32767")));
+            return std::nullopt;
+        }
+        return static_cast<Flag>(value);
+    }
+
+    // What the alarm switch is: while restoring, the switch as given, which showing the
+    // control makes its own (see finishRestore).
+    Flag effectiveAlarmEnabled() const { return restoredAlarmEnabled.value_or(alarmEnabled); }
+
+    bool ownEnabled() const { return !q->testAttribute(Qt::WA_ForceDisabled); }
+
+    // The steps of setting Enabled, run for every change of the control's own enabled flag
+    // however it was made: unlit, the timer by the flag and EnabledOnlyRuntime, a tick when
+    // it runs, notify.
+    void applyEnabled()
+    {
+        appliedEnabled = ownEnabled();
+        drawUnlitAll();
+        if (isTrue(enabledOnlyRuntime))
+            setTimer(userMode() && appliedEnabled);
+        else
+            setTimer(appliedEnabled);
+        redrawIfRunning();
+        notify("Enabled", &Quartzel::EnabledChanged);
     }
 
     void notify(const char *name, void (Quartzel::*changed)())
@@ -308,7 +362,7 @@ struct Quartzel::Impl final : TickEvents
     void runTick()
     {
         const QTime now = currentDateTime().time();
-        const TickProperties props{timeFormat, style, flash, alarmEnabled, alarmTime,
+        const TickProperties props{timeFormat, style, flash, effectiveAlarmEnabled(), alarmTime,
                                    foreColor, digitalBackColor, ampmColor, alarmColor};
         QPointer<Quartzel> alive(q);
         tick.Tick(QTime(now.hour(), now.minute(), now.second()), props, renderer, systemPalette(), *this);
@@ -343,12 +397,61 @@ struct Quartzel::Impl final : TickEvents
     {
         resizing = true;
         surface.resize(fixedSizeFor(style), rgb(backColor));
-        q->setFixedSize(shownSizeFor(style, q->devicePixelRatioF()));
+        applySizeRule();
         resizing = false;
         tick.setSeparatorOn(FlagTrue);
         if (timerRunning())
             runTick();
         drawUnlitAll();
+    }
+
+    // Fixed at the read-out's own size, or, scaled to fit, anything from that size up,
+    // with the layout's room taken.
+    void applySizeRule()
+    {
+        const QSize natural = shownSizeFor(style, q->devicePixelRatioF());
+        if (scaled) {
+            q->setMinimumSize(natural);
+            q->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            q->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        } else {
+            q->setFixedSize(natural);
+        }
+        q->updateGeometry();
+    }
+
+    // Where the read-out lies in the widget, for a target of this device pixel ratio: its
+    // whole-pixel factor (read-out pixels to device pixels) and its top left corner in
+    // device pixels. Unscaled it sits in the corner at the factor nearest the ratio that
+    // the widget holds; scaled, at the largest factor the widget holds, centred.
+    struct Placement
+    {
+        int factor;
+        QPoint origin;
+    };
+    Placement placement(qreal dpr) const
+    {
+        const QSize pixels = surface.size();
+        const QSizeF device(q->width() * dpr, q->height() * dpr);
+        const int fitting = pixels.isEmpty() ? 1
+                                             : static_cast<int>(std::floor(std::min(device.width() / pixels.width(),
+                                                                                    device.height() / pixels.height())
+                                                                           + 1e-9));
+        if (!scaled)
+            return {std::max(1, std::min(wholeFactorFor(dpr), fitting)), QPoint(0, 0)};
+        const int factor = std::max(1, fitting);
+        return {factor, QPoint(static_cast<int>(std::max(0.0, device.width() - pixels.width() * factor) / 2),
+                               static_cast<int>(std::max(0.0, device.height() - pixels.height() * factor) / 2))};
+    }
+
+    // A position in the widget as a position on the read-out, in its own pixels.
+    QPointF toReadout(QPointF p) const
+    {
+        if (!scaled)
+            return p;
+        const qreal dpr = q->devicePixelRatioF();
+        const Placement at = placement(dpr);
+        return (p * dpr - QPointF(at.origin)) / at.factor;
     }
 
     void applyCursor()
@@ -386,7 +489,7 @@ struct Quartzel::Impl final : TickEvents
         restoring = false;
         if (const auto given = std::exchange(restoredAlarmEnabled, std::nullopt))
             alarmEnabled = *given;
-        setTimer(isTrue(q->Enabled()) && (userMode() || !isTrue(enabledOnlyRuntime)));
+        setTimer(ownEnabled() && (userMode() || !isTrue(enabledOnlyRuntime)));
     }
 
     void AlarmTriggered() override { Q_EMIT q->AlarmTriggered(); }
@@ -395,7 +498,7 @@ struct Quartzel::Impl final : TickEvents
 };
 
 Quartzel::Quartzel(QWidget *parent)
-    : QWidget(parent)
+    : detail::PropertyWriteStatus(parent)
     , d(std::make_unique<Impl>(this))
 {
     static std::once_flag accessibleOnce;
@@ -410,6 +513,12 @@ Quartzel::Quartzel(QWidget *parent)
     d->timer1->setInterval(TickIntervalMs);
     d->timer1->setTimerType(Qt::PreciseTimer);
     connect(d->timer1, &QTimer::timeout, this, [this] {
+        // Disabled through QWidget::setEnabled() while a parent was disabled, which sends
+        // no change event: the clock stops at its next tick.
+        if (d->ownEnabled() != d->appliedEnabled) {
+            d->applyEnabled();
+            return;
+        }
         if (d->timerRunning())
             d->runTick();
     });
@@ -419,7 +528,7 @@ Quartzel::Quartzel(QWidget *parent)
     setPalette(pal);
     QWidget::setEnabled(true);
     d->setTimer(false);
-    setFixedSize(shownSizeFor(d->style, devicePixelRatioF()));
+    d->applySizeRule();
     d->surface.resize(fixedSizeFor(d->style), d->rgb(d->backColor));
     d->drawUnlitAll();
 }
@@ -443,43 +552,52 @@ ContainerServices &Quartzel::containerServices() const
 
 OleColor Quartzel::AlarmColor() const { return d->alarmColor; }
 
-void Quartzel::setAlarmColor(OleColor value)
+bool Quartzel::setAlarmColorValue(OleColor value)
 {
     d->alarmColor = value;
     d->redrawIfRunning();
     d->notify("AlarmColor", &Quartzel::AlarmColorChanged);
+    return true;
 }
 
 OleColor Quartzel::AMPMColor() const { return d->ampmColor; }
 
-void Quartzel::setAMPMColor(OleColor value)
+bool Quartzel::setAMPMColorValue(OleColor value)
 {
     d->ampmColor = value;
     d->redrawIfRunning();
     d->notify("AMPMColor", &Quartzel::AMPMColorChanged);
+    return true;
 }
 
 OleColor Quartzel::DigitalBackColor() const { return d->digitalBackColor; }
 
-void Quartzel::setDigitalBackColor(OleColor value)
+bool Quartzel::setDigitalBackColorValue(OleColor value)
 {
     d->digitalBackColor = value;
     d->redrawIfRunning();
     d->notify("DigitalBackColor", &Quartzel::DigitalBackColorChanged);
+    return true;
 }
 
 Flag Quartzel::Flash() const { return d->flash; }
 
-void Quartzel::setFlash(Flag value)
+bool Quartzel::setFlash(bool on) { return setFlash(qint32(toFlag(on))); }
+
+bool Quartzel::setFlash(qint32 flag)
 {
-    d->flash = value;
+    const auto value = d->flagFrom("Flash", flag);
+    if (!value)
+        return false;
+    d->flash = *value;
     d->redrawIfRunning();
     d->notify("Flash", &Quartzel::FlashChanged);
+    return true;
 }
 
 OleColor Quartzel::BackColor() const { return d->backColor; }
 
-void Quartzel::setBackColor(OleColor value)
+bool Quartzel::setBackColorValue(OleColor value)
 {
     // A new background on the base object repaints the window in it, so the read-out is
     // drawn afresh (unlit) over the new colour, as the base object's repaint would do.
@@ -491,11 +609,12 @@ void Quartzel::setBackColor(OleColor value)
     d->drawUnlitAll();
     d->redrawIfRunning();
     d->notify("BackColor", &Quartzel::BackColorChanged);
+    return true;
 }
 
 OleColor Quartzel::ForeColor() const { return d->foreColor; }
 
-void Quartzel::setForeColor(OleColor value)
+bool Quartzel::setForeColorValue(OleColor value)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor::fromRgb(d->rgb(value)));
@@ -503,134 +622,199 @@ void Quartzel::setForeColor(OleColor value)
     d->foreColor = value;
     d->redrawIfRunning();
     d->notify("ForeColor", &Quartzel::ForeColorChanged);
+    return true;
 }
+
+QColor Quartzel::alarmColorRgb() const { return QColor::fromRgb(d->rgb(d->alarmColor)); }
+bool Quartzel::setAlarmColor(const QColor &c) { return d->takeColor("AlarmColor", c, &Quartzel::setAlarmColorValue); }
+QColor Quartzel::ampmColorRgb() const { return QColor::fromRgb(d->rgb(d->ampmColor)); }
+bool Quartzel::setAMPMColor(const QColor &c) { return d->takeColor("AMPMColor", c, &Quartzel::setAMPMColorValue); }
+QColor Quartzel::backColorRgb() const { return QColor::fromRgb(d->rgb(d->backColor)); }
+bool Quartzel::setBackColor(const QColor &c) { return d->takeColor("BackColor", c, &Quartzel::setBackColorValue); }
+QColor Quartzel::digitalBackColorRgb() const { return QColor::fromRgb(d->rgb(d->digitalBackColor)); }
+bool Quartzel::setDigitalBackColor(const QColor &c)
+{
+    return d->takeColor("DigitalBackColor", c, &Quartzel::setDigitalBackColorValue);
+}
+QColor Quartzel::foreColorRgb() const { return QColor::fromRgb(d->rgb(d->foreColor)); }
+bool Quartzel::setForeColor(const QColor &c) { return d->takeColor("ForeColor", c, &Quartzel::setForeColorValue); }
 
 // --- the alarm ---
 
-Flag Quartzel::AlarmEnabled() const { return d->alarmEnabled; }
+namespace {
+const QString AlarmTimeRule = QStringLiteral(
+    "a time of day is H:M or H:M:S with hour 0 to 23 and minute and second 0 to 59, or a 12-hour time "
+    "with AM or PM, without a date; the empty text turns the alarm off");
+} // namespace
 
-void Quartzel::setAlarmEnabled(Flag value)
+Flag Quartzel::AlarmEnabled() const { return d->effectiveAlarmEnabled(); }
+
+bool Quartzel::setAlarmEnabled(bool on) { return setAlarmEnabled(qint32(toFlag(on))); }
+
+bool Quartzel::setAlarmEnabled(qint32 flag)
 {
+    const auto value = d->flagFrom("AlarmEnabled", flag);
+    if (!value)
+        return false;
     if (d->restoring)
-        d->restoredAlarmEnabled = value;
-    d->storeAlarmEnabled(value);
+        d->restoredAlarmEnabled = *value;
+    d->storeAlarmEnabled(*value);
+    return true;
 }
 
 QString Quartzel::AlarmTime() const { return d->alarmTime; }
 
-void Quartzel::setAlarmTime(const QString &value)
+bool Quartzel::setAlarmTime(const QString &value)
 {
     if (value.isEmpty()) {
         d->storeAlarmEnabled(FlagFalse);
         d->alarmTime.clear();
         d->notify("AlarmTime", &Quartzel::AlarmTimeChanged);
-        return;
+        return true;
     }
-    if (!TimeModule::IsValidTimeText(value)) {
-        d->report(ControlError::invalidPropertyValue(QStringLiteral("AlarmTime")));
-        return;
-    }
-    d->alarmTime = TimeModule::FormatTimeText(value, d->timeFormat);
+    // A date in the text would be dropped without a word ("2026-12-24" is no alarm at
+    // midnight), so only a time of day is taken.
+    const auto time = TimeModule::parseTimeOfDayText(value);
+    if (!time)
+        return d->reject(ControlError::invalidPropertyValue(QStringLiteral("AlarmTime"), value, AlarmTimeRule));
+    d->alarmTime = TimeModule::formatTime(*time, d->timeFormat);
     d->notify("AlarmTime", &Quartzel::AlarmTimeChanged);
+    return true;
+}
+
+QTime Quartzel::alarmTimeOfDay() const
+{
+    return TimeModule::parseTimeOfDayText(d->alarmTime).value_or(QTime());
+}
+
+bool Quartzel::setAlarmTimeOfDay(QTime time)
+{
+    if (time.isNull())
+        return setAlarmTime(QString());
+    if (!time.isValid())
+        return d->reject(ControlError::invalidPropertyValue(QStringLiteral("AlarmTime"), time, AlarmTimeRule));
+    return setAlarmTime(TimeModule::formatTime(QTime(time.hour(), time.minute(), time.second()), ecTwentyFourLeadZero));
 }
 
 // --- format and style ---
 
-qint32 Quartzel::TimeFormat() const { return d->timeFormat; }
+ecTimeFormatConstants Quartzel::TimeFormat() const { return static_cast<ecTimeFormatConstants>(d->timeFormat); }
 
-void Quartzel::setTimeFormat(qint32 value)
+bool Quartzel::setTimeFormat(qint32 value) { return setTimeFormat(static_cast<ecTimeFormatConstants>(value)); }
+
+bool Quartzel::setTimeFormat(ecTimeFormatConstants value)
 {
-    if (!isValidTimeFormat(value)) {
-        d->report(ControlError::invalidPropertyValue(QStringLiteral("TimeFormat")));
-        return;
-    }
+    if (!isValidTimeFormat(value))
+        return d->reject(ControlError::invalidPropertyValue(
+            QStringLiteral("TimeFormat"), qint32(value),
+            QStringLiteral("the time formats are 0 (ecTwelveLeadZero) to 3 (ecTwentyFourNoLeadZero)")));
     d->timeFormat = value;
     d->resizeSequence();
     d->redrawIfRunning();
+    // A stored alarm time that is no time is reported for AlarmTime and stays; the new
+    // format is taken all the same.
     setAlarmTime(TimeModule::FormatTimeText(d->alarmTime, value));
     d->notify("TimeFormat", &Quartzel::TimeFormatChanged);
+    return true;
 }
 
-qint32 Quartzel::Style() const { return d->style; }
+ecStyleConstants Quartzel::Style() const { return static_cast<ecStyleConstants>(d->style); }
 
-void Quartzel::setStyle(qint32 value)
+bool Quartzel::setStyle(qint32 value) { return setStyle(static_cast<ecStyleConstants>(value)); }
+
+bool Quartzel::setStyle(ecStyleConstants value)
 {
-    if (value < ecShort || value > ecLong) {
-        d->report(ControlError::invalidPropertyValue(QStringLiteral("Style")));
-        return;
-    }
+    if (value < ecShort || value > ecLong)
+        return d->reject(ControlError::invalidPropertyValue(QStringLiteral("Style"), qint32(value),
+                                                            QStringLiteral("the styles are 0 (ecShort) and 1 (ecLong)")));
     d->style = value;
     d->resizeSequence();
     d->redrawIfRunning();
     d->notify("Style", &Quartzel::StyleChanged);
+    return true;
 }
 
 // --- running ---
 
 // The base object's own Enabled, not whether a disabled parent greys the control out.
-Flag Quartzel::Enabled() const { return toFlag(!testAttribute(Qt::WA_ForceDisabled)); }
+Flag Quartzel::Enabled() const { return toFlag(d->ownEnabled()); }
 
-void Quartzel::setEnabled(Flag value)
+bool Quartzel::setEnabled(qint32 flag)
 {
-    d->drawUnlitAll();
-    if (isTrue(d->enabledOnlyRuntime))
-        d->setTimer(d->userMode() && isTrue(value));
-    else
-        d->setTimer(isTrue(value));
-    QWidget::setEnabled(isTrue(value));
-    d->redrawIfRunning();
-    d->notify("Enabled", &Quartzel::EnabledChanged);
+    const auto value = d->flagFrom("Enabled", flag);
+    if (!value)
+        return false;
+    // QWidget's change event applies the flag when it changes what the control shows; the
+    // setter applies it in any case (the timer starts afresh), as a setter always did.
+    const bool was = d->appliedEnabled;
+    QWidget::setEnabled(isTrue(*value));
+    if (d->appliedEnabled == was)
+        d->applyEnabled();
+    return true;
 }
 
 Flag Quartzel::EnabledOnlyRuntime() const { return d->enabledOnlyRuntime; }
 
-void Quartzel::setEnabledOnlyRuntime(Flag value)
+bool Quartzel::setEnabledOnlyRuntime(bool on) { return setEnabledOnlyRuntime(qint32(toFlag(on))); }
+
+bool Quartzel::setEnabledOnlyRuntime(qint32 flag)
 {
+    const auto value = d->flagFrom("EnabledOnlyRuntime", flag);
+    if (!value)
+        return false;
     if (d->userMode()) {
         // While a container restores the control this is the stored value, which a
         // running program keeps as it was read.
         if (d->restoring)
-            d->enabledOnlyRuntime = value;
-        return;
+            d->enabledOnlyRuntime = *value;
+        return true;
     }
-    d->enabledOnlyRuntime = value;
+    d->enabledOnlyRuntime = *value;
     // Any non-zero flag means "only at run time", so the designer's clock stops for it;
     // a bitwise complement would leave 1 (true) running as -2.
-    d->setTimer(!isTrue(value));
+    d->setTimer(!isTrue(*value));
     d->drawUnlitAll();
-    if (!isTrue(Enabled()))
+    if (!d->ownEnabled())
         d->setTimer(false);
     d->redrawIfRunning();
     d->notify("EnabledOnlyRuntime", &Quartzel::EnabledOnlyRuntimeChanged);
+    return true;
+}
+
+void Quartzel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && d->ownEnabled() != d->appliedEnabled)
+        d->applyEnabled();
 }
 
 // --- pointer ---
 
 QPixmap Quartzel::MouseIcon() const { return d->mouseIcon; }
 
-void Quartzel::setMouseIcon(const QPixmap &icon)
+bool Quartzel::setMouseIcon(const QPixmap &icon)
 {
     d->mouseIcon = icon;
     d->applyCursor();
     d->notify("MouseIcon", &Quartzel::MouseIconChanged);
+    return true;
 }
 
 qint32 Quartzel::MousePointer() const { return d->mousePointer; }
 
-void Quartzel::setMousePointer(qint32 value)
+bool Quartzel::setMousePointer(qint32 value)
 {
-    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max()) {
-        d->report(ControlError::overflow(QStringLiteral("MousePointer")));
-        return;
-    }
+    if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return d->reject(ControlError::overflow(QStringLiteral("MousePointer"), value,
+                                                QStringLiteral("a pointer number is 16 bits")));
     const auto pointer = static_cast<qint16>(value);
-    if (pointer != CustomPointer && !findPointer(pointer)) {
-        d->report(ControlError::invalidPropertyValue(QStringLiteral("MousePointer")));
-        return;
-    }
+    if (pointer != CustomPointer && !findPointer(pointer))
+        return d->reject(ControlError::invalidPropertyValue(QStringLiteral("MousePointer"), value,
+                                                            QStringLiteral("the pointer numbers are 0 to 15 and 99")));
     d->mousePointer = pointer;
     d->applyCursor();
     d->notify("MousePointer", &Quartzel::MousePointerChanged);
+    return true;
 }
 
 // --- read-only ---
@@ -641,14 +825,16 @@ QString Quartzel::CurrentTime() const
     return TimeModule::formatTime(QTime(now.hour(), now.minute(), now.second()), d->timeFormat);
 }
 
+// Reading a handle must not turn the control into a native window (winId() would): a
+// native child is painted apart from its window and slows every repaint of it.
 QVariant Quartzel::hWnd() const
 {
-    return QVariant::fromValue(static_cast<qint32>(winId()));
+    return QVariant::fromValue(static_cast<qint32>(internalWinId()));
 }
 
 QVariant Quartzel::hDc() const
 {
-    return QVariant::fromValue(static_cast<qint32>(winId()));
+    return QVariant::fromValue(static_cast<qint32>(internalWinId()));
 }
 
 QObject *Quartzel::Parent() const
@@ -665,11 +851,15 @@ QObject *Quartzel::Parent() const
 QString Quartzel::FormatTime(const QString &TheTime, qint32 TimeFormat)
 {
     if (!TimeModule::IsValidTimeText(TheTime)) {
-        d->report(ControlError::invalidPropertyValue(QStringLiteral("TheTime")));
+        d->reject(ControlError::invalidPropertyValue(QStringLiteral("TheTime"), TheTime,
+                                                     QStringLiteral("not a time of day (H:M or H:M:S, hour 0 to 23, "
+                                                                    "minute and second 0 to 59, or with AM or PM)")));
         return {};
     }
     if (!isValidTimeFormat(TimeFormat)) {
-        d->report(ControlError::invalidPropertyValue(QStringLiteral("TimeFormat")));
+        d->reject(ControlError::invalidPropertyValue(
+            QStringLiteral("TimeFormat"), TimeFormat,
+            QStringLiteral("the time formats are 0 (ecTwelveLeadZero) to 3 (ecTwentyFourNoLeadZero)")));
         return {};
     }
     return TimeModule::FormatTimeText(TheTime, TimeFormat);
@@ -698,21 +888,6 @@ void Quartzel::Paint()
 
 namespace {
 
-// Whether typing more characters can turn the text into a time: it is the start of one.
-bool couldBecomeTimeText(const QString &text)
-{
-    static const std::array<QLatin1StringView, 10> Completions{
-        QLatin1StringView("0"), QLatin1StringView("00"), QLatin1StringView(":00"), QLatin1StringView("0:00"),
-        QLatin1StringView(":00:00"), QLatin1StringView("0:00:00"), QLatin1StringView("M"), QLatin1StringView("AM"),
-        QLatin1StringView(" AM"), QLatin1StringView("0 AM")};
-    return std::any_of(Completions.begin(), Completions.end(),
-                       [&](QLatin1StringView rest) { return TimeModule::IsValidTimeText(text + rest); });
-}
-
-} // namespace
-
-namespace {
-
 QVariant color32(OleColor c) { return QVariant::fromValue(static_cast<qint32>(c)); }
 OleColor toColor(const QVariant &v) { return static_cast<OleColor>(v.value<qint32>()); }
 QVariant flag16(Flag f) { return QVariant::fromValue(static_cast<qint16>(f)); }
@@ -729,16 +904,16 @@ void Quartzel::ReadProperties(PropertyBag &bag)
     d->alarmEnabled = toFlagValue(bag.ReadProperty(QStringLiteral("AlarmEnabled"), flag16(d->alarmEnabled)));
     d->alarmTime = bag.ReadProperty(QStringLiteral("AlarmTime"), d->alarmTime).toString();
     d->ampmColor = toColor(bag.ReadProperty(QStringLiteral("AMPMColor"), color32(d->ampmColor)));
-    setBackColor(toColor(bag.ReadProperty(QStringLiteral("BackColor"), color32(d->backColor))));
+    setBackColorValue(toColor(bag.ReadProperty(QStringLiteral("BackColor"), color32(d->backColor))));
     d->digitalBackColor = toColor(bag.ReadProperty(QStringLiteral("DigitalBackColor"), color32(d->digitalBackColor)));
     d->timeFormat = bag.ReadProperty(QStringLiteral("TimeFormat"), QVariant::fromValue(d->timeFormat)).value<qint32>();
-    setEnabled(toFlagValue(bag.ReadProperty(QStringLiteral("Enabled"), flag16(Enabled()))));
+    setEnabled(qint32(toFlagValue(bag.ReadProperty(QStringLiteral("Enabled"), flag16(Enabled())))));
     const Flag onlyRuntime =
         toFlagValue(bag.ReadProperty(QStringLiteral("EnabledOnlyRuntime"), flag16(d->enabledOnlyRuntime)));
     if (d->userMode())
         d->enabledOnlyRuntime = onlyRuntime;
     else
-        setEnabledOnlyRuntime(onlyRuntime);
+        setEnabledOnlyRuntime(qint32(onlyRuntime));
     d->flash = toFlagValue(bag.ReadProperty(QStringLiteral("Flash"), flag16(d->flash)));
     d->foreColor = toColor(bag.ReadProperty(QStringLiteral("ForeColor"), color32(d->foreColor)));
     d->mouseIcon = bag.ReadProperty(QStringLiteral("MouseIcon"), QVariant::fromValue(d->mouseIcon)).value<QPixmap>();
@@ -747,14 +922,14 @@ void Quartzel::ReadProperties(PropertyBag &bag)
     d->style = bag.ReadProperty(QStringLiteral("Style"), QVariant::fromValue(d->style)).value<qint32>();
     // A Qt container does not resize a fixed-size widget after loading it, so the resize
     // call that follows loading a form is made here: the stored style takes its width.
-    if (size() != shownSizeFor(d->style, devicePixelRatioF()))
+    if (!d->scaled && size() != shownSizeFor(d->style, devicePixelRatioF()))
         d->resizeSequence();
 }
 
 void Quartzel::WriteProperties(PropertyBag &bag) const
 {
     bag.WriteProperty(QStringLiteral("AlarmColor"), color32(d->alarmColor));
-    bag.WriteProperty(QStringLiteral("AlarmEnabled"), flag16(d->alarmEnabled));
+    bag.WriteProperty(QStringLiteral("AlarmEnabled"), flag16(d->effectiveAlarmEnabled()));
     bag.WriteProperty(QStringLiteral("AlarmTime"), d->alarmTime);
     bag.WriteProperty(QStringLiteral("AMPMColor"), color32(d->ampmColor));
     bag.WriteProperty(QStringLiteral("BackColor"), color32(d->backColor));
@@ -792,15 +967,12 @@ void Quartzel::paintEvent(QPaintEvent *)
     // renders into), whose ratio can differ from the screen's.
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const qreal dpr = (target ? target : painter.device())->devicePixelRatioF();
-    // The nearest whole multiple that the widget's device pixels hold (a host may render it
-    // into an image of another ratio than the screen's).
-    const QSize pixels = d->surface.size();
-    const int fitting = pixels.isEmpty() ? 1
-                                         : static_cast<int>(std::floor(std::min(width() * dpr / pixels.width(),
-                                                                                height() * dpr / pixels.height()) + 1e-9));
-    const int factor = std::max(1, std::min(wholeFactorFor(dpr), fitting));
+    // A whole multiple that the widget's device pixels hold (a host may render it into an
+    // image of another ratio than the screen's).
+    const Impl::Placement at = d->placement(dpr);
+    const int factor = at.factor;
     // Moved to a screen of another ratio: take the size that holds the read-out there.
-    if (size() != shownSizeFor(d->style, devicePixelRatioF()))
+    if (!d->scaled && size() != shownSizeFor(d->style, devicePixelRatioF()))
         QMetaObject::invokeMethod(this, [this] { d->resizeSequence(); }, Qt::QueuedConnection);
     QImage shown = factor == 1 ? d->surface.image()
                                : d->surface.image().scaled(d->surface.size() * factor, Qt::IgnoreAspectRatio,
@@ -808,10 +980,10 @@ void Quartzel::paintEvent(QPaintEvent *)
     // One image pixel per device pixel: at a fractional ratio the read-out keeps whole
     // blocks and the strip it leaves at the edges shows the background.
     shown.setDevicePixelRatio(dpr);
-    if (factor != dpr)
+    if (factor != dpr || d->scaled)
         painter.fillRect(rect(), QColor::fromRgb(d->rgb(d->backColor)));
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPointF(0, 0), shown);
+    painter.drawImage(QPointF(at.origin) / dpr, shown);
 }
 
 void Quartzel::resizeEvent(QResizeEvent *event)
@@ -828,9 +1000,21 @@ void Quartzel::showEvent(QShowEvent *event)
     Paint();
 }
 
+bool Quartzel::scaledToFit() const { return d->scaled; }
+
+void Quartzel::setScaledToFit(bool on)
+{
+    if (d->scaled == on)
+        return;
+    d->scaled = on;
+    d->applySizeRule();
+    update();
+    Q_EMIT scaledToFitChanged(on);
+}
+
 void Quartzel::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF p = event->position();
+    const QPointF p = d->toReadout(event->position());
     const QStyleHints *hints = QGuiApplication::styleHints();
     const QPointF moved = p - d->lastPressPos;
     const bool maybeSecond = !d->lastPressWasDouble && event->button() == d->lastPressButton
@@ -850,7 +1034,7 @@ void Quartzel::mousePressEvent(QMouseEvent *event)
 
 void Quartzel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPointF p = event->position();
+    const QPointF p = d->toReadout(event->position());
     QPointer<Quartzel> alive(this);
     if (const auto held = std::exchange(d->heldDown, std::nullopt)) {
         Q_EMIT MouseDown(held->button, held->shift, held->x, held->y);
@@ -877,65 +1061,38 @@ void Quartzel::mouseDoubleClickEvent(QMouseEvent *)
 
 void Quartzel::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF p = event->position();
+    const QPointF p = d->toReadout(event->position());
     Q_EMIT MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), float(p.x()), float(p.y()));
 }
 
 // --- by-name access ---
 
-template<typename F>
-void Quartzel::byName(F &&f)
+namespace detail {
+
+int PropertyWriteStatus::qt_metacall(QMetaObject::Call call, int id, void **args)
 {
-    try {
-        f();
-    } catch (const ControlError &e) {
-        d->lastError = e;
-        Q_EMIT errorRaised(e.number(), e.source(), e.description());
-    }
+    id = QWidget::qt_metacall(call, id, args);
+    if (id < 0 || call != QMetaObject::WriteProperty)
+        return id;
+    const std::optional<bool> taken = writeOwnProperty(id, args);
+    if (!taken)
+        return id;
+    // The caller's status: QMetaProperty::write() returns it, -1 (true) unless set.
+    if (!*taken)
+        *static_cast<int *>(args[2]) = 0;
+    return -1;
 }
 
-bool Quartzel::alarmEnabledBool() const { return isTrue(d->alarmEnabled); }
-bool Quartzel::enabledBool() const { return isTrue(Enabled()); }
-bool Quartzel::enabledOnlyRuntimeBool() const { return isTrue(d->enabledOnlyRuntime); }
-bool Quartzel::flashBool() const { return isTrue(d->flash); }
+} // namespace detail
 
-void Quartzel::writeAlarmColor(quint32 v) { byName([&] { setAlarmColor(v); }); }
-void Quartzel::writeAlarmEnabled(bool v) { byName([&] { setAlarmEnabled(toFlag(v)); }); }
-void Quartzel::writeAlarmTime(const QString &v)
+std::optional<bool> Quartzel::writeOwnProperty(int index, void **args)
 {
-    // A designer's property editor writes the text at every key, so "0", "07" and "07:"
-    // arrive before "07:30". While the user types there, a text that typing can still
-    // turn into a time is held back without a report; only a text that can never become
-    // one is reported, once, and the stored alarm time stays as it was.
-    if (!d->userMode() && d->services->TypingInProgress() && !v.isEmpty() && !TimeModule::IsValidTimeText(v)
-        && couldBecomeTimeText(v))
-        return;
-    byName([&] { setAlarmTime(v); });
+    if (index >= staticMetaObject.propertyCount() - staticMetaObject.propertyOffset())
+        return std::nullopt;
+    const quint64 before = d->rejections;
+    qt_static_metacall(this, QMetaObject::WriteProperty, index, args);
+    return d->rejections == before;
 }
-void Quartzel::writeAMPMColor(quint32 v) { byName([&] { setAMPMColor(v); }); }
-void Quartzel::writeBackColor(quint32 v) { byName([&] { setBackColor(v); }); }
-void Quartzel::writeDigitalBackColor(quint32 v) { byName([&] { setDigitalBackColor(v); }); }
-void Quartzel::writeEnabled(bool v) { byName([&] { setEnabled(toFlag(v)); }); }
-void Quartzel::writeEnabledOnlyRuntime(bool v) { byName([&] { setEnabledOnlyRuntime(toFlag(v)); }); }
-void Quartzel::writeFlash(bool v) { byName([&] { setFlash(toFlag(v)); }); }
-void Quartzel::writeForeColor(quint32 v) { byName([&] { setForeColor(v); }); }
-void Quartzel::writeMouseIcon(const QPixmap &v) { byName([&] { setMouseIcon(v); }); }
-void Quartzel::writeMousePointer(int v) { byName([&] { setMousePointer(v); }); }
-ecStyleConstants Quartzel::styleEnum() const { return static_cast<ecStyleConstants>(d->style); }
-ecTimeFormatConstants Quartzel::timeFormatEnum() const { return static_cast<ecTimeFormatConstants>(d->timeFormat); }
-void Quartzel::writeStyle(int v) { byName([&] { setStyle(v); }); }
-void Quartzel::writeTimeFormat(int v) { byName([&] { setTimeFormat(v); }); }
-
-QColor Quartzel::alarmColorRgb() const { return QColor::fromRgb(d->rgb(d->alarmColor)); }
-void Quartzel::setAlarmColorRgb(const QColor &c) { writeAlarmColor(toOleColor(c.rgb())); }
-QColor Quartzel::ampmColorRgb() const { return QColor::fromRgb(d->rgb(d->ampmColor)); }
-void Quartzel::setAmpmColorRgb(const QColor &c) { writeAMPMColor(toOleColor(c.rgb())); }
-QColor Quartzel::backColorRgb() const { return QColor::fromRgb(d->rgb(d->backColor)); }
-void Quartzel::setBackColorRgb(const QColor &c) { writeBackColor(toOleColor(c.rgb())); }
-QColor Quartzel::digitalBackColorRgb() const { return QColor::fromRgb(d->rgb(d->digitalBackColor)); }
-void Quartzel::setDigitalBackColorRgb(const QColor &c) { writeDigitalBackColor(toOleColor(c.rgb())); }
-QColor Quartzel::foreColorRgb() const { return QColor::fromRgb(d->rgb(d->foreColor)); }
-void Quartzel::setForeColorRgb(const QColor &c) { writeForeColor(toOleColor(c.rgb())); }
 
 QWidget *createControl(const QString &progId, QWidget *parent)
 {

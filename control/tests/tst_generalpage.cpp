@@ -47,7 +47,7 @@ private:
     static void inDesigner(Quartzel &q)
     {
         q.setContainerServices(std::make_shared<RecordingServices>(false));
-        q.setTimeFormat(0);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setAlarmTime(QStringLiteral("7:5"));
         q.setAlarmEnabled(FlagTrue);
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         });
         page.SelectionChanged({&q});
         page.ApplyChanges();
-        QCOMPARE(names, (QStringList{"AlarmTime", "AlarmEnabled", "TimeFormat", "Enabled", "EnabledOnlyRuntime",
+        QCOMPARE(names, (QStringList{"AlarmTime", "AlarmEnabled", "TimeFormat", "enabled", "EnabledOnlyRuntime",
                                      "Flash", "Style"}));
     }
 

@@ -13,14 +13,19 @@
 #include <QLabel>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -37,24 +42,24 @@ QDateTime at(const QString &hms)
     return QDateTime(QDate(2026, 3, 2), QTime::fromString(hms, QStringLiteral("HH:mm:ss")));
 }
 
-// Calls the C++ setter of a property, so that its exceptions reach the test.
-void callSetter(Quartzel &q, const QString &name, const QVariant &v)
+// Calls the C++ setter of a property with the stored kind of value; what it returns.
+bool callSetter(Quartzel &q, const QString &name, const QVariant &v)
 {
-    if (name == u"AlarmColor") q.setAlarmColor(v.toUInt());
-    else if (name == u"AlarmEnabled") q.setAlarmEnabled(Flag(v.toInt()));
-    else if (name == u"AlarmTime") q.setAlarmTime(v.toString());
-    else if (name == u"AMPMColor") q.setAMPMColor(v.toUInt());
-    else if (name == u"BackColor") q.setBackColor(v.toUInt());
-    else if (name == u"DigitalBackColor") q.setDigitalBackColor(v.toUInt());
-    else if (name == u"Enabled") q.setEnabled(Flag(v.toInt()));
-    else if (name == u"EnabledOnlyRuntime") q.setEnabledOnlyRuntime(Flag(v.toInt()));
-    else if (name == u"Flash") q.setFlash(Flag(v.toInt()));
-    else if (name == u"ForeColor") q.setForeColor(v.toUInt());
-    else if (name == u"MousePointer") q.setMousePointer(v.toInt());
-    else if (name == u"MouseIcon") q.setMouseIcon(v.value<QPixmap>());
-    else if (name == u"Style") q.setStyle(v.toInt());
-    else if (name == u"TimeFormat") q.setTimeFormat(v.toInt());
-    else qFatal("no setter %s", qPrintable(name));
+    if (name == u"AlarmColor") return q.setAlarmColorValue(v.toUInt());
+    if (name == u"AlarmEnabled") return q.setAlarmEnabled(v.toInt());
+    if (name == u"AlarmTime") return q.setAlarmTime(v.toString());
+    if (name == u"AMPMColor") return q.setAMPMColorValue(v.toUInt());
+    if (name == u"BackColor") return q.setBackColorValue(v.toUInt());
+    if (name == u"DigitalBackColor") return q.setDigitalBackColorValue(v.toUInt());
+    if (name == u"Enabled") return q.setEnabled(v.toInt());
+    if (name == u"EnabledOnlyRuntime") return q.setEnabledOnlyRuntime(v.toInt());
+    if (name == u"Flash") return q.setFlash(v.toInt());
+    if (name == u"ForeColor") return q.setForeColorValue(v.toUInt());
+    if (name == u"MousePointer") return q.setMousePointer(v.toInt());
+    if (name == u"MouseIcon") return q.setMouseIcon(v.value<QPixmap>());
+    if (name == u"Style") return q.setStyle(ecStyleConstants(v.toInt()));
+    if (name == u"TimeFormat") return q.setTimeFormat(ecTimeFormatConstants(v.toInt()));
+    qFatal("no setter %s", qPrintable(name));
 }
 
 QVariant callGetter(const Quartzel &q, const QString &name)
@@ -121,7 +126,21 @@ void fireTimer1(Quartzel &q)
     QCoreApplication::sendEvent(t, &e);
 }
 
+using Call = std::function<bool(Quartzel &)>;
+
+// A host's own subclass with a property of its own.
+class SubclassedClock final : public Quartzel
+{
+    Q_OBJECT
+    Q_PROPERTY(int extra MEMBER extra)
+
+public:
+    int extra = 0;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Call)
 
 class tst_Quartzel : public QObject
 {
@@ -206,12 +225,12 @@ private Q_SLOTS:
         if (!alarmBefore.isEmpty())
             q.setAlarmTime(alarmBefore);
         // Before its first show a control in a program is still being restored, and takes
-        // the stored EnabledOnlyRuntime (restoreBySettersThenShow).
-        if (userMode && property == u"EnabledOnlyRuntime")
+        // the stored EnabledOnlyRuntime and alarm switch (restoreBySettersThenShow).
+        if (userMode && (property == u"EnabledOnlyRuntime" || property == u"AlarmEnabled"))
             q.show();
         services->changed.clear();
 
-        callSetter(q, property, value);
+        QVERIFY(callSetter(q, property, value));
         QCOMPARE(callGetter(q, property).toString(), expected.toString());
         QCOMPARE(services->changed, notified);
         QCOMPARE(m_presenter.count, 0);
@@ -237,89 +256,156 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         Quartzel q;
         host(q, true);
-        q.setTimeFormat(0);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setAlarmTime(typed);
-        q.setTimeFormat(format);
+        q.setTimeFormat(ecTimeFormatConstants(format));
         QCOMPARE(q.AlarmTime(), stored);
     }
 
-    void invalidSetters_userModeRaises_data()
+    void invalidSetters_userModeRejects_data()
     {
         QTest::addColumn<QString>("property");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("source");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("rule"); // words of the rule the error's text names
 
         const QString invalid = QStringLiteral("Invalid property value");
-        QTest::newRow("AlarmTime 25:61") << "AlarmTime" << QVariant("25:61") << "AlarmTime" << 380 << invalid;
-        QTest::newRow("AlarmTime without a time") << "AlarmTime" << QVariant("never") << "AlarmTime" << 380 << invalid;
-        QTest::newRow("AlarmTime hour 24") << "AlarmTime" << QVariant("24:00:00") << "AlarmTime" << 380 << invalid;
-        QTest::newRow("TimeFormat -1") << "TimeFormat" << QVariant(-1) << "TimeFormat" << 380 << invalid;
-        QTest::newRow("TimeFormat 4") << "TimeFormat" << QVariant(4) << "TimeFormat" << 380 << invalid;
-        QTest::newRow("Style 2") << "Style" << QVariant(2) << "Style" << 380 << invalid;
-        QTest::newRow("Style -1") << "Style" << QVariant(-1) << "Style" << 380 << invalid;
-        QTest::newRow("MousePointer beyond 16 bits overflows") << "MousePointer" << QVariant(70000) << "MousePointer" << 6 << "Overflow";
-        QTest::newRow("MousePointer 50 is no pointer") << "MousePointer" << QVariant(50) << "MousePointer" << 380 << invalid;
+        QTest::newRow("AlarmTime 25:61") << "AlarmTime" << QVariant("25:61") << "AlarmTime" << 380 << invalid << "hour 0 to 23";
+        QTest::newRow("AlarmTime without a time") << "AlarmTime" << QVariant("never") << "AlarmTime" << 380 << invalid << "time of day";
+        QTest::newRow("AlarmTime hour 24") << "AlarmTime" << QVariant("24:00:00") << "AlarmTime" << 380 << invalid << "hour 0 to 23";
+        QTest::newRow("AlarmTime a date alone") << "AlarmTime" << QVariant("2026-12-24") << "AlarmTime" << 380 << invalid << "without a date";
+        QTest::newRow("AlarmTime a date before the time") << "AlarmTime" << QVariant("2026-12-24 07:30") << "AlarmTime" << 380 << invalid << "without a date";
+        QTest::newRow("TimeFormat -1") << "TimeFormat" << QVariant(-1) << "TimeFormat" << 380 << invalid << "0 (ecTwelveLeadZero) to 3";
+        QTest::newRow("TimeFormat 4") << "TimeFormat" << QVariant(4) << "TimeFormat" << 380 << invalid << "0 (ecTwelveLeadZero) to 3";
+        QTest::newRow("Style 2") << "Style" << QVariant(2) << "Style" << 380 << invalid << "0 (ecShort) and 1 (ecLong)";
+        QTest::newRow("Style -1") << "Style" << QVariant(-1) << "Style" << 380 << invalid << "0 (ecShort) and 1 (ecLong)";
+        QTest::newRow("MousePointer beyond 16 bits overflows") << "MousePointer" << QVariant(70000) << "MousePointer" << 6 << "Overflow" << "16 bits";
+        QTest::newRow("MousePointer 50 is no pointer") << "MousePointer" << QVariant(50) << "MousePointer" << 380 << invalid << "0 to 15 and 99";
+        QTest::newRow("Flash beyond 16 bits overflows") << "Flash" << QVariant(65536) << "Flash" << 6 << "Overflow" << "16 bits";
+        QTest::newRow("AlarmEnabled beyond 16 bits overflows") << "AlarmEnabled" << QVariant(-32769) << "AlarmEnabled" << 6 << "Overflow" << "16 bits";
     }
 
-    void invalidSetters_userModeRaises()
+    // A rejected value changes nothing, notifies nothing, and is returned, kept and
+    // announced; its text names the property, the value and the rule.
+    void invalidSetters_userModeRejects()
     {
         QFETCH(QString, property);
         QFETCH(QVariant, value);
         QFETCH(QString, source);
         QFETCH(int, number);
         QFETCH(QString, description);
+        QFETCH(QString, rule);
 
         Quartzel q;
         auto services = host(q, true);
         q.setAlarmTime(QStringLiteral("07:00:00"));
-        q.setAlarmEnabled(FlagTrue);
+        q.setAlarmEnabled(true);
         const QVariantMap before = snapshot(q);
         services->changed.clear();
+        QSignalSpy raised(&q, &Quartzel::errorRaised);
 
-        std::optional<ControlError> caught;
-        try {
-            callSetter(q, property, value);
-        } catch (const ControlError &e) {
-            caught = e;
-        }
-        QVERIFY2(caught.has_value(), "the setter returned normally");
-        QCOMPARE(caught->number(), number);
-        QCOMPARE(caught->source(), source);
-        QCOMPARE(caught->description(), description);
+        QVERIFY(!callSetter(q, property, value));
+        QVERIFY(q.lastError().has_value());
+        const ControlError e = *q.lastError();
+        QCOMPARE(e.number(), number);
+        QCOMPARE(e.source(), source);
+        QCOMPARE(e.description(), description);
+        QCOMPARE(e.value().toString(), value.toString());
+        QVERIFY2(e.text().startsWith(source + u' '), qPrintable(e.text()));
+        QVERIFY2(e.text().contains(value.toString()), qPrintable(e.text()));
+        QVERIFY2(e.text().contains(rule), qPrintable(e.text()));
+        QVERIFY2(e.text().contains(QStringLiteral("error %1").arg(number)), qPrintable(e.text()));
+        QCOMPARE(raised.count(), 1);
+        QCOMPARE(raised.first().at(0).toInt(), number);
+        QCOMPARE(raised.first().at(1).toString(), source);
+        QCOMPARE(raised.first().at(2).toString(), e.text());
         QCOMPARE(snapshot(q), before);
         QCOMPARE(services->changed, QStringList());
         QCOMPARE(m_presenter.count, 0);
     }
 
-    void invalidSetters_designModeShowsOneBox_data() { invalidSetters_userModeRaises_data(); }
+    void invalidSetters_designModeShowsOneBox_data() { invalidSetters_userModeRejects_data(); }
 
     void invalidSetters_designModeShowsOneBox()
     {
         QFETCH(QString, property);
         QFETCH(QVariant, value);
+        QFETCH(QString, source);
         QFETCH(QString, description);
 
         Quartzel q;
         auto services = host(q, false);
         q.setAlarmTime(QStringLiteral("07:00:00"));
-        q.setAlarmEnabled(FlagTrue);
+        q.setAlarmEnabled(true);
         const QVariantMap before = snapshot(q);
         services->changed.clear();
 
-        callSetter(q, property, value);
+        QVERIFY(!callSetter(q, property, value));
         QCOMPARE(m_presenter.count, 1);
         QCOMPARE(m_presenter.lastTitle, QStringLiteral("Quartzel Control"));
         QCOMPARE(m_presenter.lastText, description);
+        QCOMPARE(q.lastError()->source(), source);
         QCOMPARE(snapshot(q), before);
         QCOMPARE(services->changed, QStringList());
     }
 
+    // By name a rejection makes setProperty() and QMetaProperty::write() return false, and
+    // a value taken true: forms, QUiLoader and Designer write this way.
+    void byNameReturnsWhetherTaken_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("AlarmTime 25:61") << QByteArray("AlarmTime") << QVariant("25:61") << false;
+        QTest::newRow("AlarmTime 7:30") << QByteArray("AlarmTime") << QVariant("7:30") << true;
+        QTest::newRow("TimeFormat 7") << QByteArray("TimeFormat") << QVariant(7) << false;
+        QTest::newRow("TimeFormat 0") << QByteArray("TimeFormat") << QVariant(0) << true;
+        QTest::newRow("Style 2") << QByteArray("Style") << QVariant(2) << false;
+        QTest::newRow("Style by its name") << QByteArray("Style") << QVariant("quartzel::ecLong") << true;
+        QTest::newRow("MousePointer 50") << QByteArray("MousePointer") << QVariant(50) << false;
+        QTest::newRow("foreColorRgb no colour") << QByteArray("foreColorRgb") << QVariant::fromValue(QColor()) << false;
+        QTest::newRow("foreColorRgb red") << QByteArray("foreColorRgb") << QVariant::fromValue(QColor(Qt::red)) << true;
+        QTest::newRow("AlarmEnabled") << QByteArray("AlarmEnabled") << QVariant(true) << true;
+    }
+
+    void byNameReturnsWhetherTaken()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QVariant, value);
+        QFETCH(bool, taken);
+        Quartzel q;
+        host(q, true);
+        q.setAlarmTime(QStringLiteral("07:00:00"));
+        QSignalSpy raised(&q, &Quartzel::errorRaised);
+        QCOMPARE(q.setProperty(property.constData(), value), taken);
+        QCOMPARE(raised.count(), taken ? 0 : 1);
+        QCOMPARE(q.lastError().has_value(), !taken);
+
+        const QMetaProperty p = q.metaObject()->property(q.metaObject()->indexOfProperty(property.constData()));
+        QCOMPARE(p.write(&q, value), taken);
+        QCOMPARE(raised.count(), taken ? 0 : 2);
+    }
+
+    // A subclass's own properties are still written by its own code, and the control's
+    // through the subclass report as they do on the control.
+    void subclassPropertiesAreWrittenAsUsual()
+    {
+        SubclassedClock c;
+        host(c, true);
+        QVERIFY(c.setProperty("extra", 5));
+        QCOMPARE(c.extra, 5);
+        QVERIFY(!c.setProperty("AlarmTime", QStringLiteral("99:00")));
+        QVERIFY(c.setProperty("AlarmTime", QStringLiteral("9:00")));
+        QCOMPARE(c.AlarmTime(), QStringLiteral("09:00:00"));
+        QCOMPARE(c.extra, 5);
+    }
+
     // A designer's property editor writes the alarm time at every key. While the user
-    // types there, what typing can still complete is held back without a box; a text that
-    // can never be a time gets the one box; elsewhere (the General page) every bad text
-    // gets it.
+    // types there no box comes up (a modal box would take the keys that follow): what is
+    // not yet a time is rejected quietly and the whole time is taken; elsewhere (the
+    // General page) every bad text gets the box.
     void typedAlarmTimeIsCheckedWhenItCannotBecomeATime_data()
     {
         QTest::addColumn<bool>("typing");
@@ -328,7 +414,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("boxes");
         QTest::newRow("07:30 typed") << true << QStringList{"0", "07", "07:", "07:3", "07:30"} << "07:30:00" << 0;
         QTest::newRow("7:30 PM typed") << true << QStringList{"7", "7:", "7:3", "7:30", "7:30 ", "7:30 P", "7:30 PM"} << "19:30:00" << 0;
-        QTest::newRow("25 typed") << true << QStringList{"2", "25"} << "" << 1;
+        QTest::newRow("25 typed") << true << QStringList{"2", "25"} << "" << 0;
+        QTest::newRow("25:61 typed, then mended") << true << QStringList{"2", "25", "25:", "25:6", "25:61", "25:6", "25:", "25", "2", "", "0", "07", "07:", "07:3", "07:30"} << "07:30:00" << 0;
         QTest::newRow("07: applied from the page") << false << QStringList{"07:"} << "" << 1;
     }
 
@@ -347,29 +434,184 @@ private Q_SLOTS:
         QCOMPARE(m_presenter.count, boxes);
     }
 
-    void byNameReportsWithoutThrowing()
+    // Flags travel by name as bool and are stored as -1; the enumerations by number or name.
+    void byNameStoresTheInterfacesValues()
     {
         Quartzel q;
         host(q, true);
         q.setAlarmTime(QStringLiteral("07:00:00"));
-        QSignalSpy errors(&q, &Quartzel::errorRaised);
-
-        QVERIFY(q.setProperty("AlarmTime", QStringLiteral("25:61")));
-        QCOMPARE(q.AlarmTime(), QStringLiteral("07:00:00"));
-        QCOMPARE(errors.count(), 1);
-        QCOMPARE(errors.first().at(0).toInt(), 380);
-        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("AlarmTime"));
-        QVERIFY(q.lastError().has_value());
-        QCOMPARE(q.lastError()->source(), QStringLiteral("AlarmTime"));
-
-        // Flags travel by name as bool and are stored as -1.
-        q.clearLastError();
         QVERIFY(q.setProperty("AlarmEnabled", true));
         QCOMPARE(q.AlarmEnabled(), FlagTrue);
+        QVERIFY(q.setProperty("Flash", false));
+        QCOMPARE(q.Flash(), FlagFalse);
         QVERIFY(q.setProperty("Style", 1));
-        QCOMPARE(q.Style(), 1);
+        QCOMPARE(q.Style(), ecLong);
+        QVERIFY(q.setProperty("TimeFormat", QStringLiteral("quartzel::ecTwelveNoLeadZero")));
+        QCOMPARE(q.TimeFormat(), ecTwelveNoLeadZero);
+        QCOMPARE(q.AlarmTime(), QStringLiteral("7:00:00 AM"));
         QVERIFY(!q.lastError().has_value());
-        QCOMPARE(errors.count(), 1);
+    }
+
+    // The typed calls store the interface's values: true as -1, Qt colours as their plain
+    // stored value, a QTime in the control's format.
+    void typedCalls_data()
+    {
+        QTest::addColumn<Call>("call");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("setAlarmEnabled(true) stores -1") << Call([](Quartzel &q) { return q.setAlarmEnabled(true); }) << "AlarmEnabled" << QVariant(-1);
+        QTest::newRow("setAlarmEnabled(false) stores 0") << Call([](Quartzel &q) { return q.setAlarmEnabled(false); }) << "AlarmEnabled" << QVariant(0);
+        QTest::newRow("setAlarmEnabled(FlagTrue)") << Call([](Quartzel &q) { return q.setAlarmEnabled(FlagTrue); }) << "AlarmEnabled" << QVariant(-1);
+        QTest::newRow("setAlarmEnabled(1) keeps 1") << Call([](Quartzel &q) { return q.setAlarmEnabled(1); }) << "AlarmEnabled" << QVariant(1);
+        QTest::newRow("setFlash(true) stores -1") << Call([](Quartzel &q) { return q.setFlash(true); }) << "Flash" << QVariant(-1);
+        QTest::newRow("setFlash(false)") << Call([](Quartzel &q) { return q.setFlash(false); }) << "Flash" << QVariant(0);
+        QTest::newRow("setForeColor(Qt::red) is red") << Call([](Quartzel &q) { return q.setForeColor(Qt::red); }) << "ForeColor" << QVariant(255u);
+        QTest::newRow("setForeColor(QColor(0xff0000)) is red") << Call([](Quartzel &q) { return q.setForeColor(QColor(0xff0000)); }) << "ForeColor" << QVariant(255u);
+        QTest::newRow("setBackColor(blue)") << Call([](Quartzel &q) { return q.setBackColor(QColor(0, 0, 255)); }) << "BackColor" << QVariant(16711680u);
+        QTest::newRow("setAMPMColor(#102030)") << Call([](Quartzel &q) { return q.setAMPMColor(QColor(QStringLiteral("#102030"))); }) << "AMPMColor" << QVariant(0x302010u);
+        QTest::newRow("setAlarmColor(green)") << Call([](Quartzel &q) { return q.setAlarmColor(QColor(0, 255, 0)); }) << "AlarmColor" << QVariant(0x00ff00u);
+        QTest::newRow("setDigitalBackColor(a colour with alpha) drops the alpha") << Call([](Quartzel &q) { return q.setDigitalBackColor(QColor(1, 2, 3, 4)); }) << "DigitalBackColor" << QVariant(0x030201u);
+        QTest::newRow("setForeColorValue keeps a system colour") << Call([](Quartzel &q) { return q.setForeColorValue(SystemButtonText); }) << "ForeColor" << QVariant(SystemButtonText);
+        QTest::newRow("setAlarmTimeOfDay(19:30)") << Call([](Quartzel &q) { return q.setAlarmTimeOfDay(QTime(19, 30)); }) << "AlarmTime" << QVariant("19:30:00");
+        QTest::newRow("setAlarmTimeOfDay drops the milliseconds") << Call([](Quartzel &q) { return q.setAlarmTimeOfDay(QTime(7, 5, 3, 999)); }) << "AlarmTime" << QVariant("07:05:03");
+        QTest::newRow("setAlarmTimeOfDay(null) turns the alarm off") << Call([](Quartzel &q) { return q.setAlarmTimeOfDay(QTime()) && !isTrue(q.AlarmEnabled()); }) << "AlarmTime" << QVariant("");
+        QTest::newRow("setTimeFormat(ecTwelveNoLeadZero)") << Call([](Quartzel &q) { return q.setTimeFormat(ecTwelveNoLeadZero); }) << "AlarmTime" << QVariant("7:00:00 AM");
+        QTest::newRow("setStyle(ecLong)") << Call([](Quartzel &q) { return q.setStyle(ecLong); }) << "Style" << QVariant(1);
+    }
+
+    void typedCalls()
+    {
+        QFETCH(Call, call);
+        QFETCH(QString, property);
+        QFETCH(QVariant, expected);
+        Quartzel q;
+        host(q, true);
+        q.setAlarmTime(QStringLiteral("07:00:00"));
+        QVERIFY(call(q));
+        QCOMPARE(callGetter(q, property).toString(), expected.toString());
+        QVERIFY(!q.lastError().has_value());
+    }
+
+    void typedReadsMatchTheStoredValues()
+    {
+        Quartzel q;
+        host(q, true);
+        q.setTimeFormat(ecTwelveLeadZero);
+        q.setAlarmTime(QStringLiteral("7:30 PM"));
+        QCOMPARE(q.alarmTimeOfDay(), QTime(19, 30));
+        QCOMPARE(q.foreColorRgb(), QColor(Qt::red));
+        QCOMPARE(q.digitalBackColorRgb(), QColor(Qt::blue));
+        q.setAlarmTime(QString());
+        QVERIFY(q.alarmTimeOfDay().isNull());
+        QVERIFY(!q.setForeColor(QColor()));
+        QCOMPARE(q.lastError()->source(), QStringLiteral("ForeColor"));
+        QCOMPARE(q.ForeColor(), 255u);
+        // QWidget's own setStyle stays reachable beside the Style setter.
+        QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"));
+        QVERIFY(fusion);
+        fusion->setParent(&q);
+        q.setStyle(fusion);
+        QCOMPARE(q.style(), fusion);
+        QCOMPARE(q.Style(), ecShort);
+    }
+
+    // The control's enabled state is QWidget's: every way of setting it starts and stops
+    // the clock, paints the read-out unlit and notifies Enabled; a disabled parent greys
+    // the control but leaves its own flag and its clock.
+    void oneEnabled_data()
+    {
+        QTest::addColumn<Call>("disable");
+        QTest::addColumn<Call>("enable");
+        QTest::newRow("QWidget::setEnabled through a QWidget pointer")
+            << Call([](Quartzel &q) { static_cast<QWidget &>(q).setEnabled(false); return true; })
+            << Call([](Quartzel &q) { static_cast<QWidget &>(q).setEnabled(true); return true; });
+        QTest::newRow("setEnabled(bool) on the control")
+            << Call([](Quartzel &q) { q.setEnabled(false); return true; })
+            << Call([](Quartzel &q) { q.setEnabled(true); return true; });
+        QTest::newRow("setEnabled with the flag") << Call([](Quartzel &q) { return q.setEnabled(FlagFalse); })
+                                                  << Call([](Quartzel &q) { return q.setEnabled(FlagTrue); });
+        QTest::newRow("QWidget's property enabled") << Call([](Quartzel &q) { return q.setProperty("enabled", false); })
+                                                    << Call([](Quartzel &q) { return q.setProperty("enabled", true); });
+        QTest::newRow("the stored name Enabled") << Call([](Quartzel &q) { return q.setProperty("Enabled", false); })
+                                                 << Call([](Quartzel &q) { return q.setProperty("Enabled", true); });
+        QTest::newRow("setDisabled") << Call([](Quartzel &q) { q.setDisabled(true); return true; })
+                                     << Call([](Quartzel &q) { q.setDisabled(false); return true; });
+    }
+
+    void oneEnabled()
+    {
+        QFETCH(Call, disable);
+        QFETCH(Call, enable);
+        QWidget parent;
+        auto *q = new Quartzel(&parent);
+        auto services = host(*q, true);
+        parent.show();
+        QVERIFY(q->isTimerRunning());
+        QVERIFY(!q->displayedTimeText().isEmpty());
+        services->changed.clear();
+
+        QVERIFY(disable(*q));
+        QVERIFY(!q->isTimerRunning());
+        QVERIFY(!q->isEnabled());
+        QCOMPARE(q->Enabled(), FlagFalse);
+        QCOMPARE(q->property("Enabled").toBool(), false);
+        QVERIFY(q->displayedTimeText().isEmpty());
+        QCOMPARE(services->changed, QStringList{QStringLiteral("Enabled")});
+
+        QVERIFY(enable(*q));
+        QVERIFY(q->isTimerRunning());
+        QCOMPARE(q->Enabled(), FlagTrue);
+        QCOMPARE(q->displayedTimeText(), QStringLiteral("13:05:09"));
+
+        parent.setEnabled(false);
+        QVERIFY(!q->isEnabled());
+        QCOMPARE(q->Enabled(), FlagTrue);
+        QVERIFY(q->isTimerRunning());
+        // Disabled while the parent is: no change event reaches the control, and its next
+        // tick stops the clock.
+        QVERIFY(disable(*q));
+        QCOMPARE(q->Enabled(), FlagFalse);
+        m_clock->advanceMs(500);
+        if (q->isTimerRunning())
+            fireTimer1(*q);
+        QVERIFY(!q->isTimerRunning());
+        parent.setEnabled(true);
+        QVERIFY(!q->isTimerRunning());
+        QVERIFY(enable(*q));
+        QVERIFY(q->isTimerRunning());
+    }
+
+    // Designer lists QWidget's enabled and not the control's stored name as well; each
+    // colour once, as a colour.
+    void designerShowsEachPropertyOnce()
+    {
+        const QMetaObject &mo = Quartzel::staticMetaObject;
+        QStringList designable;
+        for (int i = 0; i < mo.propertyCount(); ++i) {
+            const QMetaProperty p = mo.property(i);
+            if (p.isDesignable())
+                designable << QString::fromLatin1(p.name()).toLower();
+        }
+        QCOMPARE(designable.count(QStringLiteral("enabled")), 1);
+        QVERIFY(mo.property(mo.indexOfProperty("enabled")).isDesignable());
+        for (const char *raw : {"AlarmColor", "AMPMColor", "BackColor", "DigitalBackColor", "ForeColor"})
+            QVERIFY2(!mo.property(mo.indexOfProperty(raw)).isDesignable(), raw);
+        for (const char *colour : {"alarmColorRgb", "ampmColorRgb", "backColorRgb", "digitalBackColorRgb", "foreColorRgb"})
+            QVERIFY2(mo.property(mo.indexOfProperty(colour)).isDesignable(), colour);
+    }
+
+    // Reading the handles leaves the control a plain child of its window.
+    void readingHandlesMakesNoNativeWindow()
+    {
+        QWidget window;
+        auto *q = new Quartzel(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        q->property("hWnd");
+        q->property("hDc");
+        QVERIFY(!q->testAttribute(Qt::WA_NativeWindow));
+        QCOMPARE(q->hWnd().toInt(), 0);
     }
 
     void formatTime_data()
@@ -398,20 +640,15 @@ private Q_SLOTS:
 
         Quartzel user;
         host(user, true);
-        QString got;
-        std::optional<ControlError> caught;
-        try {
-            got = user.FormatTime(text, format);
-        } catch (const ControlError &e) {
-            caught = e;
+        QSignalSpy raised(&user, &Quartzel::errorRaised);
+        QCOMPARE(user.FormatTime(text, format), result);
+        QCOMPARE(user.lastError().has_value(), !source.isEmpty());
+        QCOMPARE(raised.count(), source.isEmpty() ? 0 : 1);
+        if (!source.isEmpty()) {
+            QCOMPARE(user.lastError()->number(), 380);
+            QCOMPARE(user.lastError()->source(), source);
         }
-        QCOMPARE(caught.has_value(), !source.isEmpty());
-        if (caught) {
-            QCOMPARE(caught->number(), 380);
-            QCOMPARE(caught->source(), source);
-        } else {
-            QCOMPARE(got, result);
-        }
+        QCOMPARE(m_presenter.count, 0);
 
         Quartzel design;
         host(design, false);
@@ -436,7 +673,7 @@ private Q_SLOTS:
         m_clock->set(at(QStringLiteral("08:04:09")).addMSecs(700));
         Quartzel q;
         host(q, true);
-        q.setTimeFormat(format);
+        q.setTimeFormat(ecTimeFormatConstants(format));
         QCOMPARE(q.CurrentTime(), expected);
     }
 
@@ -473,8 +710,8 @@ private Q_SLOTS:
 
         Quartzel q;
         auto services = host(q, true);
-        q.setStyle(1);
-        q.setTimeFormat(0);
+        q.setStyle(ecLong);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setAlarmTime(QStringLiteral("06:00:00"));
         q.setAlarmEnabled(FlagTrue);
         q.setEnabled(running ? FlagTrue : FlagFalse);
@@ -639,7 +876,7 @@ private Q_SLOTS:
         m_clock->set(at(QStringLiteral("07:05:00")));
         Quartzel q;
         host(q, true);
-        q.setTimeFormat(0);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setAlarmTime(QStringLiteral("7:5:0"));
         q.setAlarmEnabled(FlagTrue);
         QSignalSpy alarm(&q, &Quartzel::AlarmTriggered);
@@ -680,8 +917,8 @@ private Q_SLOTS:
         host(q, userMode);
         if (!userMode)
             q.setEnabledOnlyRuntime(FlagFalse);
-        q.setStyle(1);
-        q.setTimeFormat(0);
+        q.setStyle(ecLong);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setAlarmTime(QStringLiteral("06:00:00"));
         q.setAlarmEnabled(FlagTrue);
         q.setEnabled(FlagTrue);
@@ -724,9 +961,9 @@ private Q_SLOTS:
 
         Quartzel q;
         host(q, true);
-        q.setBackColor(65280);     // green
-        q.setForeColor(16711935);  // magenta
-        q.setDigitalBackColor(SystemColorFlag | number);
+        q.setBackColorValue(65280);     // green
+        q.setForeColorValue(16711935);  // magenta
+        q.setDigitalBackColorValue(SystemColorFlag | number);
         q.Paint();
         // Segment a of the first cell is unlit while the timer is stopped.
         QCOMPARE(QColor(q.surface().pixel(3, 2)), system.color(QPalette::Active, QPalette::ColorRole(role)));
@@ -737,8 +974,8 @@ private Q_SLOTS:
     {
         Quartzel q;
         host(q, true);
-        q.setStyle(1);
-        q.setTimeFormat(0);
+        q.setStyle(ecLong);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setEnabled(FlagTrue);
         QCOMPARE(q.displayedTimeText(), QStringLiteral("01:05:09 PM"));
         // A fixed-size widget never changes size, so the container's call is its event.
@@ -836,6 +1073,8 @@ private Q_SLOTS:
             bag.stored.removeIf([&](const auto &e) { return e.first == name; });
             bag.stored.append({name, stored});
         }
+        // Read before the first show, the switch is what the shown control will do.
+        QCOMPARE(int(q.AlarmEnabled()), alarmEnabled);
         q.show();
         QCOMPARE(q.isTimerRunning(), runs);
         QCOMPARE(int(q.AlarmEnabled()), alarmEnabled);
@@ -943,11 +1182,11 @@ private Q_SLOTS:
     {
         Quartzel q;
         host(q, true);
-        q.setStyle(1);
-        q.setTimeFormat(0);
+        q.setStyle(ecLong);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setAlarmTime(QStringLiteral("0:00"));
         q.setAlarmEnabled(FlagTrue);
-        q.setBackColor(0x8000000Fu);
+        q.setBackColorValue(0x8000000Fu);
         FilePropertyBag bag;
         q.WriteProperties(bag);
         QCOMPARE(QString::fromUtf8(bag.toText()),
@@ -1022,16 +1261,15 @@ private Q_SLOTS:
         QCOMPARE(q.TimeFormat(), 7);
         QCOMPARE(q.AlarmTime(), QStringLiteral("never"));
         QCOMPARE(q.CurrentTime(), QString());
-        // Re-rendering the stored alarm under a valid format reports the alarm time.
-        std::optional<ControlError> caught;
-        try {
-            q.setTimeFormat(2);
-        } catch (const ControlError &e) {
-            caught = e;
-        }
-        QVERIFY(caught.has_value());
-        QCOMPARE(caught->source(), QStringLiteral("AlarmTime"));
-        QCOMPARE(q.TimeFormat(), 2);
+        // Re-rendering the stored alarm under a valid format reports the alarm time, which
+        // stays; the format is taken.
+        QSignalSpy formatChanged(&q, &Quartzel::TimeFormatChanged);
+        QVERIFY(q.setTimeFormat(ecTwentyFourLeadZero));
+        QVERIFY(q.lastError().has_value());
+        QCOMPARE(q.lastError()->source(), QStringLiteral("AlarmTime"));
+        QCOMPARE(q.AlarmTime(), QStringLiteral("never"));
+        QCOMPARE(q.TimeFormat(), ecTwentyFourLeadZero);
+        QCOMPARE(formatChanged.count(), 1);
     }
 
     void fixedSizeWhateverTheRequest_data()
@@ -1052,13 +1290,89 @@ private Q_SLOTS:
         QFETCH(QSize, expected);
         Quartzel q;
         host(q, true);
-        q.setStyle(style);
+        q.setStyle(ecStyleConstants(style));
         q.show();
         q.resize(requested);
         QCOMPARE(q.size(), expected);
         QCOMPARE(q.surface().size(), expected);
         q.setGeometry(QRect(QPoint(3, 4), requested));
         QCOMPARE(q.size(), expected);
+    }
+
+    // Scaled to fit, the control takes the room its layout gives it and draws the read-out
+    // at the largest whole multiple that fits, centred, the rest in BackColor.
+    void scaledToFitInALayout_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QSize>("room"); // the room the layout gives the control
+        QTest::addColumn<int>("factor");
+        QTest::newRow("its own size: 1") << 0 << QSize(72, 17) << 1;
+        QTest::newRow("a little more: still 1, centred") << 0 << QSize(100, 30) << 1;
+        QTest::newRow("twice in both: 2") << 0 << QSize(150, 40) << 2;
+        QTest::newRow("wide but low: the height decides") << 0 << QSize(400, 52) << 3;
+        QTest::newRow("long style, tall: the width decides") << 1 << QSize(400, 300) << 4;
+    }
+
+    void scaledToFitInALayout()
+    {
+        QFETCH(int, style);
+        QFETCH(QSize, room);
+        QFETCH(int, factor);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *q = new Quartzel(&window);
+        host(*q, true);
+        q->setStyle(ecStyleConstants(style));
+        q->setScaledToFit(true);
+        layout->addWidget(q);
+        const QSize natural(style ? 98 : 72, 17);
+        QCOMPARE(q->sizeHint(), natural);
+        QCOMPARE(q->minimumSizeHint(), natural);
+        QVERIFY(q->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag);
+        QVERIFY(q->sizePolicy().verticalPolicy() & QSizePolicy::GrowFlag);
+        window.resize(room);
+        window.show();
+        QCOMPARE(q->size(), room);
+
+        const QImage shown = q->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), room);
+        // The read-out in its own pixels, as the control holds it, blown up and centred.
+        const QImage readout = q->surface().convertToFormat(QImage::Format_RGB32);
+        const QPoint origin((room.width() - natural.width() * factor) / 2, (room.height() - natural.height() * factor) / 2);
+        QImage expected(room, QImage::Format_RGB32);
+        expected.fill(qRgb(0, 0, 0));
+        QPainter painter(&expected);
+        painter.drawImage(origin, readout.scaled(readout.size() * factor));
+        painter.end();
+        QCOMPARE(testsupport::firstDifference(shown, expected), QString());
+        // The lit top of the 3 in 13:05:09 is lit in the whole block it became.
+        QCOMPARE(readout.pixel(13, 2), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(origin + QPoint(13, 2) * factor), qRgb(255, 0, 0));
+        QCOMPARE(shown.pixel(origin + QPoint(13, 2) * factor + QPoint(factor - 1, factor - 1)), qRgb(255, 0, 0));
+
+        // Mouse positions stay in the read-out's own pixels.
+        QSignalSpy down(q, &Quartzel::MouseDown);
+        QTest::mousePress(q, Qt::LeftButton, {}, origin + QPoint(10, 4) * factor);
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(down.first().at(2).toFloat(), 10.0f);
+        QCOMPARE(down.first().at(3).toFloat(), 4.0f);
+    }
+
+    // Turned off again, the control is back at its own fixed size.
+    void scaledToFitOffIsTheFixedSize()
+    {
+        Quartzel q;
+        host(q, true);
+        QSignalSpy changed(&q, &Quartzel::scaledToFitChanged);
+        q.setScaledToFit(true);
+        q.resize(300, 100);
+        QCOMPARE(q.size(), QSize(300, 100));
+        q.setScaledToFit(false);
+        QCOMPARE(q.size(), QSize(72, 17));
+        q.resize(300, 100);
+        QCOMPARE(q.size(), QSize(72, 17));
+        QCOMPARE(changed.count(), 2);
     }
 
     void teardownStopsTheTick()
@@ -1105,8 +1419,8 @@ private Q_SLOTS:
         m_clock->set(at(time));
         Quartzel q;
         host(q, true);
-        q.setStyle(style);
-        q.setTimeFormat(format);
+        q.setStyle(ecStyleConstants(style));
+        q.setTimeFormat(ecTimeFormatConstants(format));
         q.setFlash(FlagFalse);
         q.setAlarmTime(QStringLiteral("23:59:59"));
         q.setAlarmEnabled(toFlag(alarm));
@@ -1130,8 +1444,8 @@ private Q_SLOTS:
             QSKIP("needs an X server: run under Xvfb with QT_QPA_PLATFORM=xcb");
         Quartzel q;
         host(q, true);
-        q.setStyle(1);
-        q.setTimeFormat(0);
+        q.setStyle(ecLong);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setFlash(FlagFalse);
         q.setAlarmTime(QStringLiteral("23:59:59"));
         q.setAlarmEnabled(FlagTrue);
@@ -1169,8 +1483,8 @@ private Q_SLOTS:
         QFETCH(int, factor);
         Quartzel q;
         host(q, true);
-        q.setStyle(1);
-        q.setTimeFormat(0);
+        q.setStyle(ecLong);
+        q.setTimeFormat(ecTwelveLeadZero);
         q.setEnabled(FlagTrue);
 
         QImage dense(QSize(qCeil(98 * dpr), qCeil(17 * dpr)), QImage::Format_ARGB32);
@@ -1201,7 +1515,7 @@ private Q_SLOTS:
     {
         Quartzel q;
         host(q, true);
-        q.setTimeFormat(0);
+        q.setTimeFormat(ecTwelveLeadZero);
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&q);
         QVERIFY(iface);
         QCOMPARE(iface->role(), QAccessible::StaticText);

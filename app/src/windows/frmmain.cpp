@@ -18,7 +18,6 @@
 #include "windows/x11windowhints.h"
 
 #include <quartzel/clock.h>
-#include <quartzel/controlerror.h>
 #include <quartzel/enums.h>
 #include <quartzel/propertybag.h>
 #include <quartzel/quartzel.h>
@@ -52,16 +51,6 @@ constexpr int SoundServerCheckTicks = 20;
 constexpr int ImportNoticeMs = 20000;
 // The property set stored with the window.
 constexpr auto StoredClockProperties = ":/belvane/frmMain.properties";
-
-// The clock judges every value the window hands it; a value it rejects (an alarm hour of
-// 24 from an edited store, say) leaves its property as it was, and the window goes on.
-template<typename F> void handToClock(F &&write)
-{
-    try {
-        write();
-    } catch (const quartzel::ControlError &) {
-    }
-}
 
 // The program's timers tick this long after each half second of the wall clock, so the
 // second has turned when the clock reads it.
@@ -306,7 +295,7 @@ void frmMain::createClock()
         bag.parse(stored.readAll());
     // A read that fails part-way keeps what was read before it; the start-up below
     // replaces colours, alarm and format anyway.
-    handToClock([&] { m_clock->ReadProperties(bag); });
+    m_clock->ReadProperties(bag);
     TwipsLayout::place(m_clock, 240, 360, 1470, 255);
 }
 
@@ -319,14 +308,14 @@ void frmMain::load()
     const SettingsLoadResult loaded = m_settings.LoadSettings();
 
     // The read-out takes on the colours of the frame around it.
-    handToClock([&] { m_clock->setBackColor(quartzel::SystemButtonFace); });
-    handToClock([&] { m_clock->setDigitalBackColor(quartzel::SystemButtonFace); });
-    handToClock([&] { m_clock->setAlarmColor(quartzel::SystemButtonText); });
-    handToClock([&] { m_clock->setAMPMColor(quartzel::SystemButtonText); });
-    handToClock([&] { m_clock->setForeColor(quartzel::SystemButtonText); });
+    m_clock->setBackColorValue(quartzel::SystemButtonFace);
+    m_clock->setDigitalBackColorValue(quartzel::SystemButtonFace);
+    m_clock->setAlarmColorValue(quartzel::SystemButtonText);
+    m_clock->setAMPMColorValue(quartzel::SystemButtonText);
+    m_clock->setForeColorValue(quartzel::SystemButtonText);
 
     applyAlarmToClock();
-    handToClock([&] { m_clock->setTimeFormat(ClockTimeFormat(m_settings.Settings())); });
+    m_clock->setTimeFormat(quartzel::ecTimeFormatConstants(ClockTimeFormat(m_settings.Settings())));
 
     setUpHelp();
     installHelpKey(QCoreApplication::instance());
@@ -376,7 +365,7 @@ void frmMain::load()
 void frmMain::restartTicks()
 {
     m_clockTimer->start();
-    handToClock([&] { m_clock->setEnabled(m_clock->Enabled()); });
+    m_clock->setEnabled(qint32(m_clock->Enabled()));
     if (m_alarmWindow)
         m_alarmWindow->restartTimers();
 }
@@ -410,17 +399,11 @@ void frmMain::keepTicksInPhase(const QDateTime &now)
 void frmMain::applyAlarmToClock()
 {
     const AlarmSettings &s = m_settings.Settings();
-    bool accepted = true;
-    try {
-        m_clock->setAlarmTime(AlarmTimeText(s));
-    } catch (const quartzel::ControlError &) {
-        accepted = false;
-    }
-    // A stored time the clock rejects (an hour of 99 from an edited store) must not ring
-    // at the time the clock held before: its alarm stays off until the time is valid.
-    handToClock([&] {
-        m_clock->setAlarmEnabled(accepted ? s.AlarmEnabled : quartzel::FlagFalse);
-    });
+    // The clock judges every value the window hands it. A stored time it rejects (an hour
+    // of 99 from an edited store) must not ring at the time the clock held before: its
+    // alarm stays off until the time is valid.
+    const bool accepted = m_clock->setAlarmTime(AlarmTimeText(s));
+    m_clock->setAlarmEnabled(qint32(accepted ? s.AlarmEnabled : quartzel::FlagFalse));
     m_alarmTimeValid = accepted;
     showAlarmTime();
 }
@@ -540,7 +523,7 @@ void frmMain::showSettings(bool applyTimeFormat)
     connect(dialog, &QDialog::finished, this, [this, dialog, applyTimeFormat](int result) {
         m_settingsTab = dialog->currentTab();
         if (result == QDialog::Accepted && applyTimeFormat) {
-            handToClock([&] { m_clock->setTimeFormat(ClockTimeFormat(m_settings.Settings())); });
+            m_clock->setTimeFormat(quartzel::ecTimeFormatConstants(ClockTimeFormat(m_settings.Settings())));
             showAlarmTime();
         }
     });

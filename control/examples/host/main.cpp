@@ -2,7 +2,6 @@
 // alarm one minute ahead and logs the control's events in a list.
 
 #include <quartzel/clock.h>
-#include <quartzel/controlerror.h>
 #include <quartzel/quartzel.h>
 
 #include <QApplication>
@@ -38,14 +37,13 @@ int main(int argc, char *argv[])
     QObject::connect(clock, &quartzel::Quartzel::HalfHour, log, [note] { note(QStringLiteral("HalfHour")); });
     QObject::connect(clock, &quartzel::Quartzel::DblClick, clock, &quartzel::Quartzel::AboutBox);
 
-    try {
-        clock->setStyle(1);
-        clock->setTimeFormat(0);
-        clock->setAlarmTime(quartzel::currentDateTime().time().addSecs(60).toString(QStringLiteral("HH:mm:ss")));
-        clock->setAlarmEnabled(quartzel::FlagTrue);
-    } catch (const quartzel::ControlError &e) {
-        note(QStringLiteral("error %1 from %2: %3").arg(e.number()).arg(e.source(), e.description()));
-    }
+    // A rejected value is announced, never thrown.
+    QObject::connect(clock, &quartzel::Quartzel::errorRaised, log,
+                     [note](int, const QString &, const QString &text) { note(text); });
+    clock->setStyle(quartzel::ecLong);
+    clock->setTimeFormat(quartzel::ecTwelveLeadZero);
+    clock->setAlarmTimeOfDay(quartzel::currentDateTime().time().addSecs(60));
+    clock->setAlarmEnabled(true);
     note(QStringLiteral("alarm armed for ") + clock->AlarmTime());
 
     // Showing the window starts the clock with the values set above.

@@ -80,8 +80,13 @@ public:
     General *page() const { return m_page; }
     QDialogButtonBox *buttons() const { return m_buttons; }
 
-    // Applies the page's edits and clears its changed mark.
+    // Applies the page's edits and clears its changed mark, between aboutToApply() and
+    // applied(), so that a host can make the writes of one Apply one step (Designer's undo).
     void apply();
+
+Q_SIGNALS:
+    void aboutToApply();
+    void applied();
 
 private:
     General *m_page = nullptr;

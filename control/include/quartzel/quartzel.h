@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 #include <QWidget>
 
@@ -20,9 +21,30 @@
 
 namespace quartzel {
 
-// The clock read-out control. A fixed-size widget that paints the time as a seven-segment
-// display of one-pixel lines and raises AlarmTriggered, Hour and HalfHour from its
-// half-second tick. The time comes from quartzel::currentDateTime() (clock.h).
+namespace detail {
+
+// Lets a rejected write by name make QObject::setProperty() and QMetaProperty::write()
+// return false. moc ignores what a WRITE function returns, but the property-write call
+// carries a status that the caller returns (Qt D-Bus's interfaces report a failed
+// remote write the same way); only a base class's qt_metacall runs before moc's own code
+// and can set it, so the control's own properties are written from here.
+class QUARTZEL_EXPORT PropertyWriteStatus : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int qt_metacall(QMetaObject::Call call, int id, void **args) override;
+
+protected:
+    // Writes the derived class's own property of this index (0 is its first) as moc's
+    // code would: whether the value was taken, nothing for an index not its own.
+    virtual std::optional<bool> writeOwnProperty(int index, void **args) = 0;
+};
+
+} // namespace detail
+
+// The clock read-out control. A widget (of a fixed size unless scaledToFit) that paints
+// the time as a seven-segment display of one-pixel lines and raises AlarmTriggered, Hour
+// and HalfHour from its half-second tick. The time comes from quartzel::currentDateTime() (clock.h).
 //
 // What starts the tick: showing the control. Whatever a form (uic, QUiLoader) or the
 // program's code sets before the first show is taken as the control's stored state, as
@@ -36,68 +58,92 @@ namespace quartzel {
 // time or a date alone (midnight); the empty text turns the alarm off. It is stored in
 // the control's TimeFormat ("19:30" reads back as "07:30:00 PM" under ecTwelveLeadZero).
 //
-// Two ways in:
-// - The C++ setters (setAlarmTime, ...) throw ControlError for a rejected value in user
-//   mode; in design mode they show the message box instead and return normally.
-// - By name through the Q_PROPERTY system (QObject::setProperty, Designer, .ui forms)
-//   nothing is thrown through Qt: a rejected value is kept in lastError() and announced
-//   by errorRaised().
+// Rejected values: no call throws. A setter that rejects a value leaves the property as
+// it was, returns false, keeps the error in lastError() and announces it by errorRaised()
+// (number 380, or 6 for a pointer number beyond 16 bits; the error's text names the
+// property, the value and the rule). In a form designer (design mode) the control shows
+// its "Invalid property value" box as well. By name (QObject::setProperty,
+// QMetaProperty::write, QUiLoader, Designer) the same: the write returns false. So a
+// setter can be connected to any signal, a half-typed text included.
 //
-// Flags (-1 true, 0 false) keep their exact value in the C++ interface; by name they
-// travel as bool (true is stored as -1). Colours are 32-bit colour values (types.h); for
-// Designer's colour editor each colour property has a QColor companion (alarmColorRgb,
-// ...) that writes the plain RGB value of the chosen colour through the same setter.
+// Typed calls beside the stored values:
+// - Flags: the bool overloads store the interface's true, -1 (setAlarmEnabled(true) reads
+//   back as FlagTrue); the integer overloads store the flag as given (any non-zero value
+//   counts as true) and reject with error 6 what does not fit 16 bits. By name a flag
+//   travels as bool.
+// - TimeFormat and Style take their enumerations (same numbers as stored); a number out
+//   of their range arrives only by name or from a stored set and is rejected there.
+// - Colours: setForeColor(const QColor &) and the like take a Qt colour (Qt::red,
+//   QColor(0xff0000)); the stored 32-bit values (types.h: red in the low byte, system
+//   colours with the highest bit) go through setForeColorValue() and friends, and are
+//   what the properties AlarmColor ... ForeColor, the property bag and forms keep.
+//   Designer edits the colours through the QColor properties alarmColorRgb ...
+//   foreColorRgb and keeps reading either kind from forms.
+// - The alarm time as a QTime: setAlarmTimeOfDay() and alarmTimeOfDay().
 //
-// Handles: hWnd is the native window id of the control (X11 window on Linux, which
-// makes the control a native child window the first time it is read). Linux has no
-// device-context handle; hDc returns the same native window id, which is the drawable
-// the window system paints, the closest honest equivalent. Both fit in 32 bits on X11.
-class QUARTZEL_EXPORT Quartzel : public QWidget
+// Enabled is QWidget's own enabled state: QWidget::setEnabled(), setEnabled(Flag) and
+// the property by name all stop and start the clock (changeEvent), and Enabled() is the
+// control's own flag, not whether a disabled parent greys it out.
+//
+// Handles: hWnd is the native window id of the control when it has one (X11 window on
+// Linux), 0 otherwise; reading it does not create one. Linux has no device-context
+// handle; hDc returns the same window id, the drawable the window system paints. Both
+// fit in 32 bits on X11.
+
+class QUARTZEL_EXPORT Quartzel : public detail::PropertyWriteStatus
 {
     Q_OBJECT
+    // The stored colours (types.h); Designer edits them through the QColor properties below.
     // Colour of the lit ALARM word.
-    Q_PROPERTY(quint32 AlarmColor READ AlarmColor WRITE writeAlarmColor NOTIFY AlarmColorChanged)
+    Q_PROPERTY(quint32 AlarmColor READ AlarmColor WRITE setAlarmColorValue NOTIFY AlarmColorChanged DESIGNABLE false)
     // Whether the alarm is armed (and the ALARM word lit); forced false while AlarmTime is empty.
-    Q_PROPERTY(bool AlarmEnabled READ alarmEnabledBool WRITE writeAlarmEnabled NOTIFY AlarmEnabledChanged)
+    Q_PROPERTY(bool AlarmEnabled READ AlarmEnabled WRITE setAlarmEnabled NOTIFY AlarmEnabledChanged)
     // The alarm time of day, stored in TimeFormat; empty for none.
-    Q_PROPERTY(QString AlarmTime READ AlarmTime WRITE writeAlarmTime NOTIFY AlarmTimeChanged)
+    Q_PROPERTY(QString AlarmTime READ AlarmTime WRITE setAlarmTime NOTIFY AlarmTimeChanged)
     // Colour of the lit AM or PM word.
-    Q_PROPERTY(quint32 AMPMColor READ AMPMColor WRITE writeAMPMColor NOTIFY AMPMColorChanged)
+    Q_PROPERTY(quint32 AMPMColor READ AMPMColor WRITE setAMPMColorValue NOTIFY AMPMColorChanged DESIGNABLE false)
     // Background of the whole control.
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE writeBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColorValue NOTIFY BackColorChanged DESIGNABLE false)
     // The current time in TimeFormat (read only).
     Q_PROPERTY(QString CurrentTime READ CurrentTime NOTIFY CurrentTimeChanged DESIGNABLE false STORED false)
     // Colour of unlit segments and unlit words.
-    Q_PROPERTY(quint32 DigitalBackColor READ DigitalBackColor WRITE writeDigitalBackColor NOTIFY DigitalBackColorChanged)
-    // Whether the clock runs and the control takes mouse input.
-    Q_PROPERTY(bool Enabled READ enabledBool WRITE writeEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(quint32 DigitalBackColor READ DigitalBackColor WRITE setDigitalBackColorValue NOTIFY DigitalBackColorChanged DESIGNABLE false)
+    // QWidget's enabled, under the name earlier forms stored it by; Designer shows and
+    // saves "enabled".
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged DESIGNABLE false STORED false)
     // When true the clock runs only in a running program, not in a form designer.
-    Q_PROPERTY(bool EnabledOnlyRuntime READ enabledOnlyRuntimeBool WRITE writeEnabledOnlyRuntime NOTIFY EnabledOnlyRuntimeChanged)
+    Q_PROPERTY(bool EnabledOnlyRuntime READ EnabledOnlyRuntime WRITE setEnabledOnlyRuntime NOTIFY EnabledOnlyRuntimeChanged)
     // Whether the separators blink.
-    Q_PROPERTY(bool Flash READ flashBool WRITE writeFlash NOTIFY FlashChanged)
+    Q_PROPERTY(bool Flash READ Flash WRITE setFlash NOTIFY FlashChanged)
     // Colour of lit segments and lit separators.
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE writeForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColorValue NOTIFY ForeColorChanged DESIGNABLE false)
     // The native drawable of the control (read only).
     Q_PROPERTY(QVariant hDc READ hDc NOTIFY hDcChanged DESIGNABLE false STORED false)
     // The native window of the control (read only).
     Q_PROPERTY(QVariant hWnd READ hWnd NOTIFY hWndChanged DESIGNABLE false STORED false)
     // The pointer shown when MousePointer is 99.
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE writeMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
     // The pointer over the control, by the platform's pointer number (see setMousePointer).
-    Q_PROPERTY(int MousePointer READ MousePointer WRITE writeMousePointer NOTIFY MousePointerChanged)
+    Q_PROPERTY(int MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
     // The container's object for this control, or null (read only).
     Q_PROPERTY(QObject *Parent READ Parent NOTIFY ParentChanged DESIGNABLE false STORED false)
     // Width and indicator words: ecShort or ecLong.
-    Q_PROPERTY(quartzel::ecStyleConstants Style READ styleEnum WRITE writeStyle NOTIFY StyleChanged)
+    Q_PROPERTY(quartzel::ecStyleConstants Style READ Style WRITE setStyle NOTIFY StyleChanged)
     // Time format of the read-out, CurrentTime and AlarmTime.
-    Q_PROPERTY(quartzel::ecTimeFormatConstants TimeFormat READ timeFormatEnum WRITE writeTimeFormat NOTIFY TimeFormatChanged)
+    Q_PROPERTY(quartzel::ecTimeFormatConstants TimeFormat READ TimeFormat WRITE setTimeFormat NOTIFY TimeFormatChanged)
 
-    // Companions for Designer's colour editor; not part of the persisted set.
+    // The colours for Designer's colour editor and QML: what drawing uses (a system colour
+    // as the palette gives it now); a colour written here is stored as its plain value.
     Q_PROPERTY(QColor alarmColorRgb READ alarmColorRgb WRITE setAlarmColorRgb NOTIFY AlarmColorChanged)
     Q_PROPERTY(QColor ampmColorRgb READ ampmColorRgb WRITE setAmpmColorRgb NOTIFY AMPMColorChanged)
     Q_PROPERTY(QColor backColorRgb READ backColorRgb WRITE setBackColorRgb NOTIFY BackColorChanged)
     Q_PROPERTY(QColor digitalBackColorRgb READ digitalBackColorRgb WRITE setDigitalBackColorRgb NOTIFY DigitalBackColorChanged)
     Q_PROPERTY(QColor foreColorRgb READ foreColorRgb WRITE setForeColorRgb NOTIFY ForeColorChanged)
+
+    // Off: the control keeps the read-out's own size, 72 or 98 by 17 pixels, whatever the
+    // layout offers. On: it takes the room a layout gives it (at least that size) and draws
+    // the read-out at the largest whole multiple that fits, centred, the rest in BackColor.
+    Q_PROPERTY(bool scaledToFit READ scaledToFit WRITE setScaledToFit NOTIFY scaledToFitChanged)
 
 public:
     // Creation: the initial state, a black background, enabled, timer stopped, the whole
@@ -110,48 +156,89 @@ public:
     void setContainerServices(std::shared_ptr<ContainerServices> services);
     ContainerServices &containerServices() const;
 
-    // --- properties (C++ interface; setters throw ControlError in user mode) ---
+    // --- properties (each setter returns whether it took the value) ---
     OleColor AlarmColor() const;
-    void setAlarmColor(OleColor value);
+    QColor alarmColorRgb() const;
+    bool setAlarmColor(const QColor &color);
+    bool setAlarmColorValue(OleColor value);
+
+    // While the control is being restored (before it is first shown) this is the switch
+    // as given, which the clock follows once shown, even before its alarm time arrives.
     Flag AlarmEnabled() const;
-    void setAlarmEnabled(Flag value);
+    bool setAlarmEnabled(bool on);
+    bool setAlarmEnabled(qint32 flag);
+
     QString AlarmTime() const;
-    void setAlarmTime(const QString &value);
+    bool setAlarmTime(const QString &value);
+    // The alarm time as a time of day; null while there is none (or a stored one that is
+    // no time). A null time turns the alarm off, as the empty text does.
+    QTime alarmTimeOfDay() const;
+    bool setAlarmTimeOfDay(QTime time);
+
     OleColor AMPMColor() const;
-    void setAMPMColor(OleColor value);
+    QColor ampmColorRgb() const;
+    bool setAMPMColor(const QColor &color);
+    bool setAMPMColorValue(OleColor value);
+
     OleColor BackColor() const;
-    void setBackColor(OleColor value);
+    QColor backColorRgb() const;
+    bool setBackColor(const QColor &color);
+    bool setBackColorValue(OleColor value);
+
     // The current time of day in the control's TimeFormat; empty for a format out of range.
     QString CurrentTime() const;
+
     OleColor DigitalBackColor() const;
-    void setDigitalBackColor(OleColor value);
+    QColor digitalBackColorRgb() const;
+    bool setDigitalBackColor(const QColor &color);
+    bool setDigitalBackColorValue(OleColor value);
+
+    // The control's own enabled flag, -1 or 0 (QWidget::isEnabled() is also false while a
+    // parent is disabled; the clock keeps running then).
     Flag Enabled() const;
-    void setEnabled(Flag value);
+    using QWidget::setEnabled;
+    bool setEnabled(qint32 flag);
+
     Flag EnabledOnlyRuntime() const;
-    void setEnabledOnlyRuntime(Flag value);
+    bool setEnabledOnlyRuntime(bool on);
+    bool setEnabledOnlyRuntime(qint32 flag);
+
     Flag Flash() const;
-    void setFlash(Flag value);
+    bool setFlash(bool on);
+    bool setFlash(qint32 flag);
+
     OleColor ForeColor() const;
-    void setForeColor(OleColor value);
+    QColor foreColorRgb() const;
+    bool setForeColor(const QColor &color);
+    bool setForeColorValue(OleColor value);
+
     QVariant hDc() const;
     QVariant hWnd() const;
     QPixmap MouseIcon() const;
-    void setMouseIcon(const QPixmap &icon);
+    bool setMouseIcon(const QPixmap &icon);
     // The platform's pointer numbers: 0 default, 1 arrow, 2 cross, 3 I-beam, 4 icon, 5 size,
     // 6 size NE-SW, 7 size N-S, 8 size NW-SE, 9 size W-E, 10 up arrow, 11 hourglass,
     // 12 no drop, 13 arrow and hourglass, 14 arrow and question mark, 15 size all,
     // 99 MouseIcon. Outside 16 bits: error 6; another number: error 380.
     qint32 MousePointer() const;
-    void setMousePointer(qint32 value);
+    bool setMousePointer(qint32 value);
     QObject *Parent() const;
-    qint32 Style() const;
-    void setStyle(qint32 value);
-    qint32 TimeFormat() const;
-    void setTimeFormat(qint32 value);
+
+    ecStyleConstants Style() const;
+    using QWidget::setStyle;
+    bool setStyle(ecStyleConstants value);
+    // The stored number, as forms and the property bag keep it (also keeps setStyle(0)
+    // from reaching QWidget::setStyle(QStyle *) as a null pointer).
+    bool setStyle(qint32 value);
+
+    ecTimeFormatConstants TimeFormat() const;
+    bool setTimeFormat(ecTimeFormatConstants value);
+    // The stored number, as forms and the property bag keep it.
+    bool setTimeFormat(qint32 value);
 
     // --- methods ---
-    // TheTime rendered in TimeFormat (0..3); a bad argument gets the invalid-value report
-    // ("TheTime" is checked first) and an empty result in design mode.
+    // TheTime rendered in TimeFormat (0..3); a bad argument is rejected ("TheTime" is
+    // checked first) with an empty result.
     QString FormatTime(const QString &TheTime, qint32 TimeFormat);
     // The resize sequence, then a tick when the timer runs.
     void Refresh();
@@ -173,24 +260,25 @@ public:
     // The pixel surface at 1:1 (one image pixel per control pixel).
     QImage surface() const;
 
-    // The last rejection of a by-name write, cleared by clearLastError().
+    // The last rejected value, by any way in; kept until the next rejection or
+    // clearLastError().
     std::optional<ControlError> lastError() const;
     void clearLastError();
 
+    bool scaledToFit() const;
+    void setScaledToFit(bool on);
+
+    // The read-out's own size (also the least a control scaled to fit takes).
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // Designer companions.
-    QColor alarmColorRgb() const;
-    void setAlarmColorRgb(const QColor &c);
-    QColor ampmColorRgb() const;
-    void setAmpmColorRgb(const QColor &c);
-    QColor backColorRgb() const;
-    void setBackColorRgb(const QColor &c);
-    QColor digitalBackColorRgb() const;
-    void setDigitalBackColorRgb(const QColor &c);
-    QColor foreColorRgb() const;
-    void setForeColorRgb(const QColor &c);
+    // The writers of the QColor properties (forms compiled by uic call them): the same as
+    // setAlarmColor(const QColor &) and so on.
+    bool setAlarmColorRgb(const QColor &color) { return setAlarmColor(color); }
+    bool setAmpmColorRgb(const QColor &color) { return setAMPMColor(color); }
+    bool setBackColorRgb(const QColor &color) { return setBackColor(color); }
+    bool setDigitalBackColorRgb(const QColor &color) { return setDigitalBackColor(color); }
+    bool setForeColorRgb(const QColor &color) { return setForeColor(color); }
 
 Q_SIGNALS:
     // Events, in the order of their ids. Button: 1 left, 2 right, 4 middle; Shift: 1 Shift,
@@ -233,10 +321,14 @@ Q_SIGNALS:
     void StyleChanged();
     void TimeFormatChanged();
 
-    // A by-name write was rejected (see lastError()).
-    void errorRaised(int number, const QString &source, const QString &description);
+    void scaledToFitChanged(bool on);
+
+    // A value was rejected: the error's number, its source (the property or argument) and
+    // its text (ControlError::text()). lastError() holds the whole error.
+    void errorRaised(int number, const QString &source, const QString &text);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -246,27 +338,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    bool alarmEnabledBool() const;
-    bool enabledBool() const;
-    bool enabledOnlyRuntimeBool() const;
-    bool flashBool() const;
-    void writeAlarmColor(quint32 v);
-    void writeAlarmEnabled(bool v);
-    void writeAlarmTime(const QString &v);
-    void writeAMPMColor(quint32 v);
-    void writeBackColor(quint32 v);
-    void writeDigitalBackColor(quint32 v);
-    void writeEnabled(bool v);
-    void writeEnabledOnlyRuntime(bool v);
-    void writeFlash(bool v);
-    void writeForeColor(quint32 v);
-    void writeMouseIcon(const QPixmap &v);
-    void writeMousePointer(int v);
-    ecStyleConstants styleEnum() const;
-    ecTimeFormatConstants timeFormatEnum() const;
-    void writeStyle(int v);
-    void writeTimeFormat(int v);
-    template<typename F> void byName(F &&f);
+    std::optional<bool> writeOwnProperty(int index, void **args) override;
 
     struct Impl;
     std::unique_ptr<Impl> d;

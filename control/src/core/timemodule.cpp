@@ -322,7 +322,9 @@ ScopedTimeLocale::~ScopedTimeLocale()
     reloadTimeLocale();
 }
 
-std::optional<QTime> parseTimeText(QStringView text)
+namespace {
+
+std::optional<QTime> parseText(QStringView text, bool withDate)
 {
     const LocaleTexts &texts = localeTexts();
     Cursor cur(text);
@@ -338,6 +340,8 @@ std::optional<QTime> parseTimeText(QStringView text)
     // the time a user typed, not a date.
     if (auto t = parseTimePart(cur, texts, std::nullopt))
         return t;
+    if (!withDate)
+        return std::nullopt;
 
     cur.seek(start);
     if (!parseDatePart(cur, texts))
@@ -352,6 +356,18 @@ std::optional<QTime> parseTimeText(QStringView text)
     if (prefix)
         cur.skipSpaces();
     return parseTimePart(cur, texts, prefix);
+}
+
+} // namespace
+
+std::optional<QTime> parseTimeText(QStringView text)
+{
+    return parseText(text, true);
+}
+
+std::optional<QTime> parseTimeOfDayText(QStringView text)
+{
+    return parseText(text, false);
 }
 
 bool IsValidTimeText(const QString &text)

@@ -43,6 +43,10 @@ bool IsValidTimeText(const QString &text);
 // Anything else, including trailing text, gives nullopt. Never reads outside `text`.
 std::optional<QTime> parseTimeText(QStringView text);
 
+// The same without the date forms: only a time of day (and designator) is taken, so a
+// text with a date part, or a date alone, gives nullopt.
+std::optional<QTime> parseTimeOfDayText(QStringView text);
+
 // Renders a time of day in `format`; empty for a format outside 0..3. Milliseconds are
 // ignored.
 QString formatTime(QTime time, qint32 format);

@@ -12,7 +12,8 @@
 // paste:  the same, but the alarm time is pasted whole (the only way the first version
 //         of the plugin took an alarm time in the property editor);
 // page:   the user opens the General page from the control's context menu, types the
-//         alarm time, checks Alarm Enabled, picks ecTwelveLeadZero and presses OK.
+//         alarm time, checks Alarm Enabled, picks ecTwelveLeadZero and presses OK, which
+//         must be one step of the form's undo history.
 // Either way the alarm is 07:30 in the morning, shown in 12-hour format. A message box
 // that comes up on the way is closed and counted; the program fails when there was one.
 //
@@ -51,6 +52,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QUndoStack>
 
 #include <cstdio>
 
@@ -219,9 +221,13 @@ int main(int argc, char *argv[])
             buttons->button(QDialogButtonBox::Ok)->click();
             filled = true;
         });
+        const int stepsBefore = form->commandHistory()->index();
         menu->preferredEditAction()->trigger();
         if (!filled)
             return fail("the General page did not open as expected");
+        // The page's OK wrote several properties: one step of the undo history.
+        if (form->commandHistory()->index() != stepsBefore + 1)
+            return fail("one OK on the General page is not one undo step");
     }
 
     if (boxes > 0)

@@ -12,6 +12,7 @@
 #include "ui_v100-propertyeditor.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +88,8 @@ private Q_SLOTS:
         QVERIFY(q);
         QSignalSpy alarm(q, &Quartzel::AlarmTriggered);
         QSignalSpy hour(q, &Quartzel::Hour);
+        // Restored and not yet shown, the control already says what it will do.
+        QVERIFY(isTrue(q->AlarmEnabled()));
         form->show();
 
         QVERIFY(q->isTimerRunning());
@@ -117,6 +120,59 @@ private Q_SLOTS:
         QCOMPARE(q->displayedTimeText(), QStringLiteral("08:00:03 AM"));
         QCOMPARE(hour.count(), 1);
         QCOMPARE(alarm.count(), 1);
+    }
+
+    // The connection a Qt program makes first: a line edit's text straight into the alarm
+    // time, typed key by key (this program is built without exceptions, as KDE builds).
+    // Every text on the way that is no time is rejected and announced, never thrown; the
+    // whole time is taken, and rings in its second.
+    void lineEditTypesTheAlarm_data()
+    {
+        QTest::addColumn<QString>("keys"); // '\b' is Backspace
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QTime>("alarm");
+        QTest::newRow("07:30") << "07:30" << "07:30:00" << QTime(7, 30);
+        QTest::newRow("7:30:15 PM") << "7:30:15 PM" << "19:30:15" << QTime(19, 30, 15);
+        QTest::newRow("a slip mended with Backspace") << "25:\b\b\b07:30" << "07:30:00" << QTime(7, 30);
+    }
+
+    void lineEditTypesTheAlarm()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, stored);
+        QFETCH(QTime, alarm);
+        ManualClock clock(QDateTime(QDate(2026, 3, 2), alarm.addSecs(-2)));
+        ScopedClockSource source(&clock);
+
+        QWidget window;
+        auto *edit = new QLineEdit(&window);
+        auto *q = new Quartzel(&window);
+        QObject::connect(edit, &QLineEdit::textChanged, q, &Quartzel::setAlarmTime);
+        QSignalSpy rejected(q, &Quartzel::errorRaised);
+        window.show();
+        q->setAlarmEnabled(true);
+
+        for (const QChar key : keys) {
+            if (key == u'\b')
+                QTest::keyClick(edit, Qt::Key_Backspace);
+            else
+                QTest::keyClick(edit, key.toLatin1());
+        }
+        QCOMPARE(q->AlarmTime(), stored);
+        QVERIFY(rejected.count() > 0);
+        QCOMPARE(q->lastError()->number(), 380);
+        QCOMPARE(q->lastError()->source(), QStringLiteral("AlarmTime"));
+
+        q->setAlarmEnabled(true);
+        QSignalSpy rang(q, &Quartzel::AlarmTriggered);
+        QTimer *timer1 = q->findChild<QTimer *>(QStringLiteral("Timer1"));
+        QVERIFY(timer1);
+        for (int halfSeconds = 0; halfSeconds < 8; ++halfSeconds) {
+            clock.advanceMs(500);
+            QTimerEvent timeout(timer1->timerId());
+            QCoreApplication::sendEvent(timer1, &timeout);
+        }
+        QCOMPARE(rang.count(), 1);
     }
 };
 
