@@ -38,6 +38,9 @@ PACKAGES=(
   at-spi2-core libglib2.0-bin python3 python3-pyatspi
   # a notification server and its tools, for the notification and missed-alarm tests
   dunst libnotify-bin
+  # Wayland: Qt's Wayland platform, a headless compositor (sway) and its screenshots (grim),
+  # and GLib's D-Bus for the test's own StatusNotifierItem host
+  qt6-wayland sway grim python3-gi
   # packaging: building the Debian packages and checking them as a distribution would
   dpkg-dev file binutils lintian appstream desktop-file-utils man-db
 )

@@ -48,10 +48,12 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // Taken before the application object, which takes the startup id for itself.
+    const QString activationToken = belvane::activationTokenFromEnvironment();
     if (belvane::isCommandLineCall(arguments)) {
         QCoreApplication core(argc, argv);
         nameProgram();
-        return belvane::runCommandLine(QCoreApplication::arguments());
+        return belvane::runCommandLine(QCoreApplication::arguments(), activationToken);
     }
 
     // The windows are small: sharing their pixels with the X server through shared memory
@@ -93,12 +95,17 @@ int main(int argc, char *argv[])
         const QDBusConnection bus = connecting.get();
         if (!service.registerOn(bus) && belvane::isInstanceRunning(bus)) {
             belvane::setMessageBoxes(nullptr);
-            if (belvane::showRunningInstance(bus))
-                return belvane::ExitDone;
-            std::fputs("Belvane is already running but does not answer\n", stderr);
-            return belvane::ExitNotRunning;
+            const belvane::CommandOutcome shown = belvane::showRunningInstance(bus, activationToken);
+            if (shown.exitStatus == belvane::ExitNotRunning) {
+                std::fputs("Belvane is already running but does not answer\n", stderr);
+            } else if (shown.exitStatus != belvane::ExitDone) {
+                std::fputs(qPrintable(shown.message + QLatin1Char('\n')), stderr);
+            }
+            return shown.exitStatus;
         }
 
+        // Tray hosts are watched from here on; the window's start-up adds the icon.
+        trayHost.watch();
         window.load();
         // The session's part of the buses (the system bus's connection among them) waits
         // until the window is up: the first frame needs none of it.

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -293,9 +294,12 @@ private slots:
         QVERIFY(first != second);
         m_window->showAlarm(Thursday8am);
         m_trayHost->icons.clear();
+        // Each reminder is told, for the notification to come again.
+        QSignalSpy ignored(m_window.get(), &frmDisplayAlarmMessage::alarmIgnored);
         for (int tick = 1; tick < 120; ++tick)
             m_window->Timer2Tick();
         QCOMPARE(m_sound->plays.size(), 0);
+        QCOMPARE(ignored.size(), 0);
         QCOMPARE(m_window->statusText(), QStringLiteral("Alarm Activated"));
         QCOMPARE(int(m_trayHost->icons.size()), 119);
         for (std::size_t i = 0; i < m_trayHost->icons.size(); ++i)
@@ -307,6 +311,7 @@ private slots:
         QCOMPARE(m_window->statusText(), QStringLiteral("Alarm Ignored"));
         QCOMPARE(m_trayHost->lastTip(), QStringLiteral("Belvane - Alarm Ignored"));
         QCOMPARE(m_window->reminder().BlinkCounter(), qint16(1));
+        QCOMPARE(ignored.size(), 1);
 
         // And again a minute later.
         for (int tick = 0; tick < 120; ++tick)

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +47,7 @@ struct RecordingTrayHost final : TrayHost
     Log *log = nullptr;
     const QWidget *window = nullptr;
     bool available = true;
+    bool showsMenu = false;
     QStringList storeKeysAtDelete;
     bool deleteSeen = false;
     int modifies = 0;
@@ -72,6 +74,7 @@ struct RecordingTrayHost final : TrayHost
         }
     }
     bool isAvailable() const override { return available; }
+    bool showsMenuItself() const override { return showsMenu; }
 };
 
 struct AnsweringBoxes final : MessageBoxes
@@ -173,6 +176,11 @@ private slots:
     void minimiseAndTrayRestore_data();
     void minimiseAndTrayRestore();
     void trayMenuItems();
+    void rightButtonWhereTheTrayShowsTheMenu_data();
+    void rightButtonWhereTheTrayShowsTheMenu();
+    void closingWithoutATray_data();
+    void closingWithoutATray();
+    void trayComingAndGoing();
     void windowsTheFirstFrameDoesNotShowAreMadeOnFirstUse();
     void designGeometry();
     void noSoundServerIsShown();
@@ -675,6 +683,100 @@ void tst_frmMain::trayMenuItems()
     menu->ShowAlarmClock->trigger();
     QVERIFY(w.isVisible());
     QVERIFY(!w.isMinimized());
+}
+
+void tst_frmMain::rightButtonWhereTheTrayShowsTheMenu_data()
+{
+    QTest::addColumn<bool>("trayShowsMenu");
+    QTest::newRow("X tray: the program pops the menu up") << false;
+    QTest::newRow("StatusNotifierItem host: the host shows it") << true;
+}
+
+void tst_frmMain::rightButtonWhereTheTrayShowsTheMenu()
+{
+    QFETCH(bool, trayShowsMenu);
+    Fixture f;
+    f.host.showsMenu = trayShowsMenu;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+    f.host.clicked(TrayClick::RightButton);
+    QMenu *menu = w.systrayMenu()->SystemTrayMenu;
+    QCOMPARE(menu->isVisible(), !trayShowsMenu);
+    menu->hide();
+}
+
+void tst_frmMain::closingWithoutATray_data()
+{
+    QTest::addColumn<bool>("trayPresent");
+    QTest::addColumn<bool>("alarmOn");
+    QTest::addColumn<bool>("byExit");
+    QTest::addColumn<bool>("keepsRunning");
+    QTest::newRow("tray: the close box ends the program") << true << true << false << false;
+    QTest::newRow("no tray, alarm on: the close box hides") << false << true << false << true;
+    QTest::newRow("no tray, alarm off: the close box ends it") << false << false << false << false;
+    QTest::newRow("no tray, alarm on: Exit ends it") << false << true << true << false;
+}
+
+void tst_frmMain::closingWithoutATray()
+{
+    QFETCH(bool, trayPresent);
+    QFETCH(bool, alarmOn);
+    QFETCH(bool, byExit);
+    QFETCH(bool, keepsRunning);
+
+    Fixture f;
+    f.host.available = trayPresent;
+    f.storeValue(QStringLiteral("Alarm Enabled"), alarmOn ? -1 : 0);
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+    QSignalSpy kept(&w, &frmMain::keptRunning);
+    QTimer *clockTimer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
+    QVERIFY(clockTimer);
+
+    if (byExit)
+        w.exitProgram();
+    else
+        w.close();
+
+    QCOMPARE(kept.count(), keepsRunning ? 1 : 0);
+    QVERIFY(w.isHidden());
+    // Running on: the clock still ticks, the icon stays for a tray that may come.
+    QCOMPARE(clockTimer->isActive(), keepsRunning);
+    QCOMPARE(f.host.deleteSeen, !keepsRunning);
+    if (!keepsRunning)
+        return;
+
+    // A second start brings it back; its Exit still ends the program.
+    w.restoreFromTray();
+    QVERIFY(w.isVisible());
+    w.exitProgram();
+    QVERIFY(f.host.deleteSeen);
+    QVERIFY(!clockTimer->isActive());
+}
+
+void tst_frmMain::trayComingAndGoing()
+{
+    Fixture f;
+    f.host.available = false;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+
+    // A tray that comes later: minimising hides into it, closing ends the program.
+    f.host.available = true;
+    f.host.availabilityChanged(true);
+    w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    QVERIFY(w.isHidden());
+    // The tray goes: the window comes back minimised, where the taskbar shows it.
+    f.host.available = false;
+    f.host.availabilityChanged(false);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.isMinimized());
+    QVERIFY(w.keepsRunningWhenClosed());
+    f.host.available = true;
+    QVERIFY(!w.keepsRunningWhenClosed());
 }
 
 void tst_frmMain::windowsTheFirstFrameDoesNotShowAreMadeOnFirstUse()

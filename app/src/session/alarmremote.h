@@ -11,8 +11,10 @@ class AlarmRemote
 {
 public:
     virtual ~AlarmRemote() = default;
-    // The main window, shown, in its normal state and in front.
-    virtual void show() = 0;
+    // The main window, shown, in its normal state and in front. activationToken is what
+    // the caller's launcher gave it for raising a window (empty when none); false when the
+    // window was shown but could not be raised.
+    virtual bool show(const QString &activationToken) = 0;
     // As the alarm window's "Ok" (or the notification's "Stop" while the sound still
     // plays). False when no alarm is going off.
     virtual bool stopAlarm() = 0;

@@ -45,7 +45,12 @@ void BelvaneService::announceAlarm(const QString &due, int secondsLate)
 void BelvaneService::Show()
 {
     if (m_remote)
-        m_remote->show();
+        m_remote->show(QString());
+}
+
+bool BelvaneService::Activate(const QString &token)
+{
+    return m_remote && m_remote->show(token);
 }
 
 bool BelvaneService::StopAlarm()

@@ -19,6 +19,10 @@ inline constexpr auto ServiceInterface = "org.belvane.Belvane";
 //
 // Methods (all on org.belvane.Belvane at /org/belvane/Belvane):
 //   Show()                  the main window to the front
+//   Activate(s token) -> b  the same, raised with the caller's activation token
+//                           (XDG_ACTIVATION_TOKEN, or the startup id on X; may be
+//                           empty); false when the window was shown but could not be
+//                           raised (on Wayland without a token)
 //   StopAlarm() -> b        as the alarm window's "Ok"; false when no alarm goes off
 //   Snooze() -> b           as the alarm window's "Sleep"; false when no alarm goes off
 //   SetAlarmEnabled(b)      switches the alarm, as the Options menu does
@@ -50,6 +54,7 @@ public:
 
 public Q_SLOTS:
     void Show();
+    bool Activate(const QString &token);
     bool StopAlarm();
     bool Snooze();
     void SetAlarmEnabled(bool on);

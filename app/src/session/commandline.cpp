@@ -35,6 +35,8 @@ constexpr Option Options[] = {
 };
 
 const QString NotRunning = QStringLiteral("Belvane is not running");
+const QString NotRaised =
+    QStringLiteral("Belvane shown, but it could not be raised: the desktop gave no activation token");
 
 } // namespace
 
@@ -108,7 +110,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         "Belvane alarm clock. Without options it starts, or shows the Belvane that already "
         "runs; the options talk to the running one and end.\n"
         "Exit status: 0 done, 1 Belvane is not running, 2 wrong options, "
-        "3 no alarm is going off."));
+        "3 no alarm is going off, 4 shown but not raised (no activation token)."));
     // Not addHelpOption(): its --help-all would list Qt's own options, which a program
     // that only talks to the running one does not read.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -144,7 +146,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return result;
 }
 
-CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus)
+QString activationTokenFromEnvironment()
+{
+    const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+    return token.isEmpty() ? qEnvironmentVariable("DESKTOP_STARTUP_ID") : token;
+}
+
+CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus,
+                                const QString &activationToken)
 {
     if (command == RemoteCommand::None)
         return {};
@@ -156,7 +165,7 @@ CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bu
     case RemoteCommand::None:
         break;
     case RemoteCommand::Show:
-        reply = call(bus, "Show");
+        reply = call(bus, "Activate", {activationToken});
         break;
     case RemoteCommand::Stop:
         reply = call(bus, "StopAlarm");
@@ -179,7 +188,8 @@ CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bu
     case RemoteCommand::None:
         break;
     case RemoteCommand::Show:
-        return {ExitDone, QStringLiteral("Belvane shown")};
+        return firstBool(reply) ? CommandOutcome{ExitDone, QStringLiteral("Belvane shown")}
+                                : CommandOutcome{ExitNotRaised, NotRaised};
     case RemoteCommand::Stop:
         return firstBool(reply) ? CommandOutcome{ExitDone, QStringLiteral("Alarm stopped")}
                                 : CommandOutcome{ExitNoAlarm, QStringLiteral("No alarm is going off")};
@@ -204,7 +214,7 @@ CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bu
     return {};
 }
 
-int runCommandLine(const QStringList &arguments)
+int runCommandLine(const QStringList &arguments, const QString &activationToken)
 {
     const CommandLine parsed = parseCommandLine(arguments);
     const auto print = [](FILE *to, const QString &text) {
@@ -224,15 +234,16 @@ int runCommandLine(const QStringList &arguments)
                           + QCoreApplication::applicationVersion());
         return ExitDone;
     }
-    const CommandOutcome outcome = runRemoteCommand(parsed.command, QDBusConnection::sessionBus());
+    const CommandOutcome outcome =
+        runRemoteCommand(parsed.command, QDBusConnection::sessionBus(), activationToken);
     if (!outcome.message.isEmpty())
         print(outcome.exitStatus == ExitDone ? stdout : stderr, outcome.message);
     return outcome.exitStatus;
 }
 
-bool showRunningInstance(const QDBusConnection &bus)
+CommandOutcome showRunningInstance(const QDBusConnection &bus, const QString &activationToken)
 {
-    return isInstanceRunning(bus) && call(bus, "Show").type() == QDBusMessage::ReplyMessage;
+    return runRemoteCommand(RemoteCommand::Show, bus, activationToken);
 }
 
 } // namespace belvane

@@ -15,6 +15,8 @@ enum ExitStatus : int {
     ExitNotRunning = 1, // no Belvane runs in this session (or it did not answer)
     ExitUsage = 2,      // an unknown option, or more than one command
     ExitNoAlarm = 3,    // --stop or --snooze while no alarm is going off
+    ExitNotRaised = 4,  // the window was shown but the desktop could not be asked to raise
+                        // it (Wayland, started without an activation token)
 };
 
 struct CommandLine
@@ -46,19 +48,26 @@ struct CommandOutcome
     QString message;
 };
 
-// Sends the command to the Belvane that owns the service name on the bus.
-CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus);
+// Sends the command to the Belvane that owns the service name on the bus. A show passes
+// activationToken on, for the running program to raise its window with.
+CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus,
+                                const QString &activationToken = QString());
+
+// The token this program's launcher gave it for raising a window: XDG_ACTIVATION_TOKEN
+// (Wayland), else DESKTOP_STARTUP_ID (X startup notification); empty when there is none.
+// Read before the application object is made, which takes the startup id for itself.
+QString activationTokenFromEnvironment();
 
 // The program started with arguments: the command sent to the running program, its
 // outcome printed (help, version and usage errors too). Returns the exit status. Needs a
 // QCoreApplication, not a display, so it works from a terminal without one.
-int runCommandLine(const QStringList &arguments);
+int runCommandLine(const QStringList &arguments, const QString &activationToken);
 
 // Whether a Belvane owns the service name on the bus.
 bool isInstanceRunning(const QDBusConnection &bus);
 
-// A plain second start: asks the running program to show its window. False when none
-// runs (or it did not answer), so this start goes on as the one instance.
-bool showRunningInstance(const QDBusConnection &bus);
+// A plain second start: asks the running program to show its window, raised with the
+// token. Ends in ExitNotRunning when none runs (or it did not answer).
+CommandOutcome showRunningInstance(const QDBusConnection &bus, const QString &activationToken);
 
 } // namespace belvane

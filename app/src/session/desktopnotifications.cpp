@@ -14,9 +14,11 @@ const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 
+constexpr uchar UrgencyNormal = 1;
 constexpr uchar UrgencyCritical = 2;
 // A notification that never expires by itself.
 constexpr int NeverExpires = 0;
+constexpr int ServerDefaultExpiry = -1;
 
 QDBusMessage method(const char *name)
 {
@@ -57,7 +59,7 @@ QString DesktopNotifications::bodyText(const QString &plain) const
 }
 
 void DesktopNotifications::notify(Shown &shown, const QString &summary, const QString &body,
-                                  bool alarm)
+                                  Kind kind)
 {
     if (!m_bus.isConnected())
         return;
@@ -69,17 +71,25 @@ void DesktopNotifications::notify(Shown &shown, const QString &summary, const QS
     }
     QStringList actions;
     QVariantMap hints;
-    hints.insert(QStringLiteral("resident"), true);
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("belvane"));
-    // Critical: a server keeps a critical notification until the user closes it, where it
-    // would let a normal one time out.
-    hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyCritical));
-    if (alarm)
+    int expires = NeverExpires;
+    if (kind == Kind::KeptRunning) {
+        // A word in passing: normal urgency, gone after the server's usual time.
+        hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyNormal));
+        actions << QLatin1String(QuitAction) << QStringLiteral("Quit");
+        expires = ServerDefaultExpiry;
+    } else {
+        hints.insert(QStringLiteral("resident"), true);
+        // Critical: a server keeps a critical notification until the user closes it, where
+        // it would let a normal one time out.
+        hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyCritical));
+    }
+    if (kind == Kind::Alarm)
         actions << QLatin1String(StopAction) << QStringLiteral("Stop") << QLatin1String(SleepAction)
                 << QStringLiteral("Sleep");
     QDBusMessage call = method("Notify");
     call << QStringLiteral("Belvane") << shown.id << QStringLiteral("belvane") << summary
-         << bodyText(body) << actions << hints << NeverExpires;
+         << bodyText(body) << actions << hints << expires;
     shown.wanted = true;
     shown.pending = true;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
@@ -103,12 +113,17 @@ void DesktopNotifications::notify(Shown &shown, const QString &summary, const QS
 
 void DesktopNotifications::showAlarm(const QString &summary, const QString &body)
 {
-    notify(m_alarm, summary, body, true);
+    notify(m_alarm, summary, body, Kind::Alarm);
 }
 
 void DesktopNotifications::showMissed(const QString &summary, const QString &body)
 {
-    notify(m_missed, summary, body, false);
+    notify(m_missed, summary, body, Kind::Missed);
+}
+
+void DesktopNotifications::showKeptRunning(const QString &summary, const QString &body)
+{
+    notify(m_keptRunning, summary, body, Kind::KeptRunning);
 }
 
 void DesktopNotifications::closeAlarm()
@@ -133,6 +148,11 @@ void DesktopNotifications::closeOnServer(uint id)
 
 void DesktopNotifications::onActionInvoked(uint id, const QString &actionKey)
 {
+    if (id != 0 && id == m_keptRunning.id && m_keptRunning.wanted
+        && actionKey == QLatin1String(QuitAction)) {
+        emit quitRequested();
+        return;
+    }
     if (id == 0 || id != m_alarm.id || !m_alarm.wanted)
         return;
     if (actionKey == QLatin1String(StopAction))
@@ -147,7 +167,7 @@ void DesktopNotifications::onNotificationClosed(uint id, uint)
         return;
     // Gone from the screen, by the user or the server: nothing is left to close. An action
     // that came with it has been answered already.
-    for (Shown *shown : {&m_alarm, &m_missed}) {
+    for (Shown *shown : {&m_alarm, &m_missed, &m_keptRunning}) {
         if (shown->id == id && !shown->pending) {
             shown->id = 0;
             shown->wanted = false;

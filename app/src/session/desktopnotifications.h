@@ -21,6 +21,8 @@ public:
     // Action keys of the alarm notification.
     static constexpr auto StopAction = "stop";
     static constexpr auto SleepAction = "sleep";
+    // Action key of the note that the program runs on without its window.
+    static constexpr auto QuitAction = "quit";
 
     explicit DesktopNotifications(const QDBusConnection &bus, QObject *parent = nullptr);
     ~DesktopNotifications() override;
@@ -35,11 +37,17 @@ public:
     // a newer one replaces it.
     void showMissed(const QString &summary, const QString &body);
 
+    // A note that the program runs on with its window closed, with "Quit"; a newer one
+    // replaces it.
+    void showKeptRunning(const QString &summary, const QString &body);
+
 Q_SIGNALS:
     // The user chose an action on the alarm notification. The notification may already be
     // gone (most servers close it on an action); it is not shown again.
     void stopRequested();
     void sleepRequested();
+    // "Quit" on the note that the program runs on.
+    void quitRequested();
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString &actionKey);
@@ -52,13 +60,15 @@ private:
         bool wanted = false; // false once closed by us, by the user or by the server
         bool pending = false;
     };
-    void notify(Shown &shown, const QString &summary, const QString &body, bool alarm);
+    enum class Kind { Alarm, Missed, KeptRunning };
+    void notify(Shown &shown, const QString &summary, const QString &body, Kind kind);
     QString bodyText(const QString &plain) const;
     void closeOnServer(uint id);
 
     QDBusConnection m_bus;
     Shown m_alarm;
     Shown m_missed;
+    Shown m_keptRunning;
     bool m_bodyMarkup = false;
 };
 

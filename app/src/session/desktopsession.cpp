@@ -46,6 +46,7 @@ DesktopSession::DesktopSession(BelvaneService *service, const QDBusConnection &s
 {
     connect(m_notifications, &DesktopNotifications::stopRequested, this, &DesktopSession::stopRequested);
     connect(m_notifications, &DesktopNotifications::sleepRequested, this, &DesktopSession::sleepRequested);
+    connect(m_notifications, &DesktopNotifications::quitRequested, this, &DesktopSession::quitRequested);
     connect(m_sleep, &SleepWatcher::prepareForSleep, this,
             [this](bool goingToSleep) { m_detector.prepareForSleep(goingToSleep); });
 }
@@ -60,12 +61,27 @@ void DesktopSession::alarmWentOff(const QString &dueText, qint64 lateMs, const Q
     const QString late = lateNote(lateMs);
     if (!late.isEmpty())
         body += (body.isEmpty() ? QString() : QStringLiteral("\n")) + late;
-    m_notifications->showAlarm(QStringLiteral("Alarm at ") + dueText, body);
+    m_alarmSummary = QStringLiteral("Alarm at ") + dueText;
+    m_alarmBody = body;
+    m_notifications->showAlarm(m_alarmSummary, m_alarmBody);
 }
 
 void DesktopSession::alarmAnswered()
 {
     m_notifications->closeAlarm();
+}
+
+void DesktopSession::remindAlarm()
+{
+    if (!m_alarmSummary.isEmpty())
+        m_notifications->showAlarm(m_alarmSummary, m_alarmBody);
+}
+
+void DesktopSession::keptRunning(const QString &alarmTime)
+{
+    m_notifications->showKeptRunning(
+        QStringLiteral("Belvane keeps running"),
+        QStringLiteral("It rings at %1. Start Belvane again to show its window.").arg(alarmTime));
 }
 
 void DesktopSession::reportMissed(const QString &dueText)

@@ -37,6 +37,11 @@ public:
     void alarmWentOff(const QString &dueText, qint64 lateMs, const QString &message);
     // Answered in the window, by the notification or from the bus: the notification goes.
     void alarmAnswered();
+    // The alarm is still unanswered a minute on: its notification comes again, as it was.
+    void remindAlarm();
+    // The main window was closed while the alarm is on and no tray is there: the note that
+    // the program runs on to ring at alarmTime, with "Quit" (quitRequested).
+    void keptRunning(const QString &alarmTime);
 
     // Every tick of the main window. An alarm late by more than the detector allows is
     // reported here as a resident notification (dueText formats its due time); one that is
@@ -60,6 +65,7 @@ public:
 Q_SIGNALS:
     void stopRequested();
     void sleepRequested();
+    void quitRequested();
     // An alarm was missed and the note about it left.
     void missedAlarm(const QDateTime &due);
 
@@ -70,6 +76,9 @@ private:
     DesktopNotifications *m_notifications = nullptr;
     SleepWatcher *m_sleep = nullptr;
     MissedAlarmDetector m_detector;
+    // The alarm notification last shown, for the reminder.
+    QString m_alarmSummary;
+    QString m_alarmBody;
 };
 
 } // namespace belvane

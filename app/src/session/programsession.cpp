@@ -32,6 +32,11 @@ ProgramSession::ProgramSession(frmMain &window, DesktopSession &session, QObject
     connect(&m_window, &frmMain::alarmWindowCreated, this, &ProgramSession::listenTo);
     connect(&m_session, &DesktopSession::stopRequested, this, [this] { stopAlarm(); });
     connect(&m_session, &DesktopSession::sleepRequested, this, [this] { snooze(); });
+    // Closed with the alarm on and no tray to come back from: the desktop says the program
+    // runs on, and its "Quit" is the program's exit.
+    connect(&m_window, &frmMain::keptRunning, this,
+            [this] { m_session.keptRunning(m_window.clock()->AlarmTime()); });
+    connect(&m_session, &DesktopSession::quitRequested, &m_window, &frmMain::exitProgram);
 }
 
 void ProgramSession::listenTo(frmDisplayAlarmMessage *w)
@@ -44,6 +49,9 @@ void ProgramSession::listenTo(frmDisplayAlarmMessage *w)
         m_asleep = true;
         m_session.alarmAnswered();
     });
+    // A raised window is not seen on a desktop that raises no window on its own (Wayland):
+    // the notification comes again instead.
+    connect(w, &frmDisplayAlarmMessage::alarmIgnored, this, [this] { m_session.remindAlarm(); });
 }
 
 void ProgramSession::tick()
@@ -62,9 +70,9 @@ void ProgramSession::tick()
     }
 }
 
-void ProgramSession::show()
+bool ProgramSession::show(const QString &activationToken)
 {
-    m_window.restoreFromTray();
+    return m_window.restoreFromTray(activationToken);
 }
 
 bool ProgramSession::stopAlarm()

@@ -24,7 +24,7 @@ class ProgramSession final : public QObject, public AlarmRemote
 public:
     ProgramSession(frmMain &window, DesktopSession &session, QObject *parent = nullptr);
 
-    void show() override;
+    bool show(const QString &activationToken) override;
     bool stopAlarm() override;
     bool snooze() override;
     void setAlarmEnabled(bool on) override;

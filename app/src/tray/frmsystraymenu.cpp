@@ -58,6 +58,10 @@ void frmSystrayMenu::TrayWindowProc(TrayClick click)
             m_main->restoreFromTray();
         break;
     case TrayClick::RightButton:
+        // A StatusNotifierItem host shows the menu at the icon itself, read over DBusMenu;
+        // a menu of the program's own would open far from the icon.
+        if (m_main && m_main->trayShowsMenuItself())
+            break;
         // The window itself is never shown; the menu it owns takes the pointer and
         // keyboard grab when it pops up, which is what bringing it forward was for.
         raise();
@@ -99,7 +103,7 @@ void frmSystrayMenu::AboutClick()
 void frmSystrayMenu::ExitClick()
 {
     if (m_main)
-        m_main->close();
+        m_main->exitProgram();
 }
 
 } // namespace belvane

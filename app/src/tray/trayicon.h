@@ -6,6 +6,8 @@
 #include <array>
 #include <functional>
 
+class QMenu;
+
 namespace belvane {
 
 // The notification-area icon: its record (id, picture, tip) and the tips the program
@@ -54,6 +56,9 @@ public:
     virtual void notifyIcon(TrayCommand command, const NotifyIconData &data) = 0;
     // Whether a notification area is there to show the icon right now.
     virtual bool isAvailable() const = 0;
+    // Whether the tray shows the tray menu at the icon itself (a StatusNotifierItem host
+    // given the menu over DBusMenu); the program then pops up no menu of its own.
+    virtual bool showsMenuItself() const { return false; }
 
     // Who hears the icon's clicks: the tray menu window's TrayWindowProc.
     using ClickHandler = std::function<void(TrayClick)>;
@@ -65,8 +70,27 @@ public:
             m_onClick(click);
     }
 
+    // Who hears that a notification area came or went (isAvailable() changed).
+    using AvailabilityHandler = std::function<void(bool available)>;
+    void setAvailabilityHandler(AvailabilityHandler handler) { m_onAvailability = std::move(handler); }
+    void availabilityChanged(bool available) const
+    {
+        if (m_onAvailability)
+            m_onAvailability(available);
+    }
+
+    // Where the tray menu comes from, for a host that shows it itself; asked when the icon
+    // is made.
+    using MenuSource = std::function<QMenu *()>;
+    void setMenuSource(MenuSource source) { m_menuSource = std::move(source); }
+
+protected:
+    QMenu *trayMenu() const { return m_menuSource ? m_menuSource() : nullptr; }
+
 private:
     ClickHandler m_onClick;
+    AvailabilityHandler m_onAvailability;
+    MenuSource m_menuSource;
 };
 
 // The program's one icon. Without a host, sends go nowhere (like a desktop without a

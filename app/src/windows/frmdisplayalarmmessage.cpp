@@ -288,6 +288,8 @@ void frmDisplayAlarmMessage::Timer2Tick()
     const AlarmReminder::Step step = m_reminder.Timer2Tick();
     m_tray.SetTrayIcon(blinkPicture(m_reminder.blinkPicture()));
     apply(step);
+    if (step.bringToFront)
+        emit alarmIgnored();
 }
 
 void frmDisplayAlarmMessage::SleepCommandClick()

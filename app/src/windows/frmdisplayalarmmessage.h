@@ -86,6 +86,8 @@ signals:
     void alarmDismissed();
     // Sleep put the alarm off.
     void alarmSnoozed();
+    // A minute passed without an answer: the window came to the front again.
+    void alarmIgnored();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -15,6 +15,7 @@
 #include "windows/pictures.h"
 #include "windows/tickphase.h"
 #include "windows/twips.h"
+#include "windows/windowactivation.h"
 #include "windows/x11windowhints.h"
 
 #include <quartzel/clock.h>
@@ -174,7 +175,7 @@ void frmMain::buildWindow()
     m_exitCommand->setObjectName(QStringLiteral("ExitCommand"));
     TwipsLayout::place(m_exitCommand, 3120, 240, 1215, 375);
     m_exitCommand->setToolTip(QStringLiteral("Exit Program"));
-    connect(m_exitCommand, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_exitCommand, &QPushButton::clicked, this, &frmMain::exitProgram);
 
     setCentralWidget(central);
 
@@ -258,7 +259,7 @@ void frmMain::buildMenus()
          [this] { tellLoadResult(m_settings.LoadSettings()); });
     item(file, "Save", QStringLiteral("&Save Settings"), [this] { m_settings.SaveSettings(); });
     separator(file, "Seperator1");
-    QAction *exit = item(file, "Exit", QStringLiteral("E&xit"), [this] { close(); });
+    QAction *exit = item(file, "Exit", QStringLiteral("E&xit"), [this] { exitProgram(); });
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
     QMenu *options = menu("OptionsMenu", QStringLiteral("&Options"));
@@ -326,11 +327,17 @@ void frmMain::load()
     // frame shows neither.
     m_alarmWindowLoader = std::make_unique<AlarmWindowLoader>(*this);
     m_alarm->setAlarmWindow(m_alarmWindowLoader.get());
-    if (TrayHost *host = m_tray.host())
+    if (TrayHost *host = m_tray.host()) {
         host->setClickHandler([this](TrayClick click) {
             if (frmSystrayMenu *menu = systrayMenu())
                 menu->TrayWindowProc(click);
         });
+        host->setMenuSource([this]() -> QMenu * {
+            frmSystrayMenu *menu = systrayMenu();
+            return menu ? menu->SystemTrayMenu : nullptr;
+        });
+        host->setAvailabilityHandler([this](bool available) { trayAvailabilityChanged(available); });
+    }
     showSettingsTexts();
 
     // Centred on the screen that will show it.
@@ -543,19 +550,52 @@ void frmMain::showAbout()
     box->open();
 }
 
-void frmMain::restoreFromTray()
+bool frmMain::restoreFromTray(const QString &activationToken)
 {
     if (isMinimized())
         setWindowState(windowState() & ~Qt::WindowMinimized);
-    raise();
-    activateWindow();
     if (!isVisible())
         show();
+    return activateWindowWith(this, activationToken);
 }
 
 bool frmMain::hidesWhenMinimised() const
 {
     return m_tray.available();
+}
+
+bool frmMain::trayShowsMenuItself() const
+{
+    return m_tray.host() && m_tray.host()->showsMenuItself();
+}
+
+bool frmMain::keepsRunningWhenClosed() const
+{
+    // An alarm that is on and valid is one the clock will ring; without a tray the hidden
+    // program is still reached by starting it again, from the desktop's launcher.
+    return !m_tray.available() && m_alarmTimeValid
+           && m_settings.Settings().AlarmEnabled == quartzel::FlagTrue;
+}
+
+void frmMain::exitProgram()
+{
+    m_exitRequested = true;
+    close();
+    // A shutdown that did not run (the window's close was refused) leaves the next close
+    // to the close box's rule again.
+    m_exitRequested = m_unloaded;
+}
+
+void frmMain::trayAvailabilityChanged(bool available)
+{
+    // With a tray the window keeps out of the taskbar and lives on in the tray; without
+    // one the taskbar and the task switcher are the way back to it.
+    if (isVisible())
+        setSkipTaskbar(this, available);
+    // A window minimised into a tray that has gone comes back minimised, into the
+    // taskbar, where the user can reach it.
+    if (!available && isHidden() && isMinimized() && m_loaded && !m_unloaded)
+        showMinimized();
 }
 
 void frmMain::changeEvent(QEvent *event)
@@ -569,13 +609,19 @@ void frmMain::changeEvent(QEvent *event)
 
 void frmMain::showEvent(QShowEvent *event)
 {
-    setSkipTaskbar(this);
+    setSkipTaskbar(this, m_tray.available());
     setFixedPlaceHints(this);
     QMainWindow::showEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
+    if (!m_unloaded && !m_exitRequested && keepsRunningWhenClosed()) {
+        event->ignore();
+        hide();
+        emit keptRunning();
+        return;
+    }
     if (!m_unloaded)
         unload();
     event->accept();
@@ -609,8 +655,11 @@ void frmMain::unload()
         m_systrayMenu->deleteLater();
 
     if (m_loaded) {
-        if (TrayHost *host = m_tray.host())
+        if (TrayHost *host = m_tray.host()) {
             host->setClickHandler({});
+            host->setMenuSource({});
+            host->setAvailabilityHandler({});
+        }
         m_tray.RemoveTrayIcon();
     }
 }

@@ -83,8 +83,21 @@ public:
     // status bar while it cannot (the program does this; tests that want it call it).
     void watchSoundServer();
 
-    // Shown, normal state, in front: the tray's way back to the window.
-    void restoreFromTray();
+    // Shown, normal state, in front: the tray's way back to the window. activationToken
+    // is what a second start's launcher gave it (see activateWindowWith). False when the
+    // window was shown but the desktop could not be asked to raise it.
+    bool restoreFromTray(const QString &activationToken = QString());
+
+    // The program's exit (File Exit, the Exit button, the tray menu's Exit): the shutdown,
+    // with its question about unsaved settings. Closing the window otherwise (its close
+    // box) runs the same shutdown, except where no tray is there to bring the window back
+    // and the alarm is on: then the window only hides and the program keeps running to
+    // ring (keptRunning).
+    void exitProgram();
+    // Whether closing the window now would leave the program running (see exitProgram).
+    bool keepsRunningWhenClosed() const;
+    // Whether the tray shows the tray menu at its icon itself.
+    bool trayShowsMenuItself() const;
 
     quartzel::Quartzel *clock() const { return m_clock; }
     // The hidden tray menu window, made on first use (the first click on the tray icon);
@@ -106,6 +119,9 @@ public:
 
 signals:
     void alarmWindowCreated(frmDisplayAlarmMessage *window);
+    // The window was closed with the alarm on and no tray there: the program runs on,
+    // hidden, and the desktop should tell the user so.
+    void keptRunning();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -129,6 +145,7 @@ private:
     void keepTicksInPhase(const QDateTime &now);
     void restartTicks();
     void unload();
+    void trayAvailabilityChanged(bool available);
 
     ProgramSettings &m_settings;
     TrayIcon &m_tray;
@@ -164,6 +181,7 @@ private:
     bool m_alarmTimeValid = true;
     bool m_loaded = false;
     bool m_unloaded = false;
+    bool m_exitRequested = false;
 };
 
 } // namespace belvane

@@ -65,7 +65,7 @@ const HintAtoms &hintAtoms(xcb_connection_t *c)
 
 } // namespace
 
-void setSkipTaskbar(QWidget *window)
+void setSkipTaskbar(QWidget *window, bool skip)
 {
     xcb_connection_t *c = connection();
     if (!c || !window)
@@ -79,13 +79,16 @@ void setSkipTaskbar(QWidget *window)
     // own: no round trip to read what is there, which would hold up the window's first
     // appearance. Qt adds its own states (on top, modal, ...) to the property when it maps
     // the window right after.
-    std::vector<xcb_atom_t> atoms;
-    for (xcb_atom_t a : wanted) {
-        if (a != XCB_ATOM_NONE)
-            atoms.push_back(a);
+    // A window that is not to skip the taskbar has nothing to set before it is mapped.
+    if (skip && !window->testAttribute(Qt::WA_Mapped)) {
+        std::vector<xcb_atom_t> atoms;
+        for (xcb_atom_t a : wanted) {
+            if (a != XCB_ATOM_NONE)
+                atoms.push_back(a);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                            quint32(atoms.size()), atoms.data());
     }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        quint32(atoms.size()), atoms.data());
 
     // A mapped window changes its state through the window manager.
     xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
@@ -96,7 +99,7 @@ void setSkipTaskbar(QWidget *window)
             ev.format = 32;
             ev.window = id;
             ev.type = state;
-            ev.data.data32[0] = 1; // _NET_WM_STATE_ADD
+            ev.data.data32[0] = skip ? 1 : 0; // _NET_WM_STATE_ADD or _NET_WM_STATE_REMOVE
             ev.data.data32[1] = a;
             ev.data.data32[3] = 1; // source: an application
             xcb_send_event(c, 0, screen->root,
@@ -140,7 +143,7 @@ void setFixedPlaceHints(QWidget *window, FixedWindowKind kind)
 
 #else
 
-void setSkipTaskbar(QWidget *) {}
+void setSkipTaskbar(QWidget *, bool) {}
 void setFixedPlaceHints(QWidget *, FixedWindowKind) {}
 
 #endif

@@ -8,9 +8,10 @@ namespace belvane {
 // elsewhere (offscreen, Wayland).
 
 // Keeps the window out of the taskbar and the pager (_NET_WM_STATE_SKIP_TASKBAR and
-// _NET_WM_STATE_SKIP_PAGER). Call before the window is mapped, e.g. from showEvent; the
-// window manager drops the state whenever the window is withdrawn.
-void setSkipTaskbar(QWidget *window);
+// _NET_WM_STATE_SKIP_PAGER), or with skip false puts it back there. Call before the window
+// is mapped, e.g. from showEvent (the window manager drops the state whenever the window is
+// withdrawn), or on a mapped window to change it.
+void setSkipTaskbar(QWidget *window, bool skip = true);
 
 // What a window that stays where it is placed still offers the user.
 enum class FixedWindowKind {

@@ -2,6 +2,7 @@
 // Xvfb on a bus of the test's own. Its context menu, driven through dunstctl, is how a user
 // picks "Stop" or "Sleep".
 #include "desktopnotifications.h"
+#include "desktopsession.h"
 #include "sessiontestsupport.h"
 
 #include <QSignalSpy>
@@ -25,6 +26,8 @@ private slots:
     void closedWhenAnswered();
     void closedBeforeTheServerAnswered();
     void missedAlarmStaysUntilDismissed();
+    void keptRunningNoteQuits();
+    void reminderShowsTheAlarmAgain();
     void nothingBreaksWithoutAServer();
 
 private:
@@ -163,6 +166,40 @@ void tst_Notifications::missedAlarmStaysUntilDismissed()
     QTRY_COMPARE(m_dunst->displayed(), 0);
     QVERIFY(m_dunst->history().contains(QStringLiteral("\"Missed alarm at 08:00:00 AM\"")));
     QCOMPARE(stop.size(), 0);
+}
+
+void tst_Notifications::keptRunningNoteQuits()
+{
+    DesktopNotifications notifications(program());
+    QSignalSpy quit(&notifications, &DesktopNotifications::quitRequested);
+    QSignalSpy stop(&notifications, &DesktopNotifications::stopRequested);
+    notifications.showKeptRunning(QStringLiteral("Belvane keeps running"),
+                                  QStringLiteral("It rings at 08:00:00 AM."));
+    QTRY_COMPARE(m_dunst->displayed(), 1);
+    const QString menu = m_dunst->chooseFromMenu(QStringLiteral("Quit"));
+    QVERIFY2(menu.contains(QStringLiteral("#Quit")) && !menu.contains(QStringLiteral("#Stop")),
+             qPrintable(menu));
+    QTRY_COMPARE(quit.size(), 1);
+    QCOMPARE(stop.size(), 0);
+}
+
+void tst_Notifications::reminderShowsTheAlarmAgain()
+{
+    // A session with no service and no system bus: only its notifications count here.
+    DesktopSession session(nullptr, program(), QDBusConnection(QString()));
+    session.alarmWentOff(QStringLiteral("08:00:00 AM"), 0, QStringLiteral("Wake up"));
+    QTRY_COMPARE(m_dunst->displayed(), 1);
+    // Dismissed by the user, unanswered: the minute's reminder brings it back as it was.
+    m_dunst->ctl({QStringLiteral("close")});
+    QTRY_COMPARE(m_dunst->displayed(), 0);
+    QTRY_VERIFY(!session.notifications()->alarmShown());
+    session.remindAlarm();
+    QTRY_COMPARE(m_dunst->displayed(), 1);
+    const QString menu = m_dunst->chooseFromMenu(QStringLiteral("Stop"));
+    QVERIFY2(menu.contains(QStringLiteral("#Stop")) && menu.contains(QStringLiteral("#Sleep")),
+             qPrintable(menu));
+    session.alarmAnswered();
+    QTRY_COMPARE(m_dunst->displayed(), 0);
 }
 
 void tst_Notifications::nothingBreaksWithoutAServer()

@@ -23,7 +23,12 @@ namespace {
 class RecordingRemote final : public AlarmRemote
 {
 public:
-    void show() override { calls << QStringLiteral("show"); }
+    bool show(const QString &activationToken) override
+    {
+        calls << (activationToken.isEmpty() ? QStringLiteral("show")
+                                            : QStringLiteral("show ") + activationToken);
+        return raises || !activationToken.isEmpty();
+    }
     bool stopAlarm() override
     {
         calls << QStringLiteral("stop");
@@ -45,6 +50,8 @@ public:
     QStringList calls;
     bool goingOff = false;
     bool enabled = true;
+    // Raises a window without a token too (X); where false, only with one (Wayland).
+    bool raises = true;
 };
 
 // The caller blocks on its call; the service answers on this thread's event loop, as the
@@ -118,7 +125,8 @@ void tst_SessionBus::secondStartShowsTheFirst()
         BelvaneService second;
         QVERIFY(!second.registerOn(secondBus));
     }
-    QVERIFY(fromOtherProgram([&] { return showRunningInstance(secondBus); }));
+    QCOMPARE(fromOtherProgram([&] { return showRunningInstance(secondBus, QString()); }).exitStatus,
+             int(ExitDone));
     QCOMPARE(first.calls, QStringList{QStringLiteral("show")});
 
     // The name goes with the program that held it; the next start is the one instance.
@@ -151,7 +159,7 @@ void tst_SessionBus::commandWithNoneRunning()
     const CommandOutcome outcome = runRemoteCommand(command, bus);
     QCOMPARE(outcome.exitStatus, int(ExitNotRunning));
     QCOMPARE(outcome.message, QStringLiteral("Belvane is not running"));
-    QVERIFY(!showRunningInstance(bus));
+    QCOMPARE(showRunningInstance(bus, QString()).exitStatus, int(ExitNotRunning));
 }
 
 void tst_SessionBus::commandWithOneRunning_data()
@@ -162,26 +170,35 @@ void tst_SessionBus::commandWithOneRunning_data()
     QTest::addColumn<int>("exitStatus");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("raisesWithoutToken");
 
     const QStringList none;
     QTest::newRow("--show") << RemoteCommand::Show << false << true << int(ExitDone)
-                            << "Belvane shown" << QStringList{"show"};
+                            << "Belvane shown" << QStringList{"show"} << QString() << true;
+    QTest::newRow("--show on Wayland with the launcher's token")
+        << RemoteCommand::Show << false << true << int(ExitDone) << "Belvane shown"
+        << QStringList{"show token-42"} << "token-42" << false;
+    QTest::newRow("--show on Wayland without a token")
+        << RemoteCommand::Show << false << true << int(ExitNotRaised)
+        << "Belvane shown, but it could not be raised: the desktop gave no activation token"
+        << QStringList{"show"} << QString() << false;
     QTest::newRow("--stop while the alarm goes off") << RemoteCommand::Stop << true << true
-        << int(ExitDone) << "Alarm stopped" << QStringList{"stop"};
+        << int(ExitDone) << "Alarm stopped" << QStringList{"stop"} << QString() << true;
     QTest::newRow("--stop with no alarm") << RemoteCommand::Stop << false << true
-        << int(ExitNoAlarm) << "No alarm is going off" << QStringList{"stop"};
+        << int(ExitNoAlarm) << "No alarm is going off" << QStringList{"stop"} << QString() << true;
     QTest::newRow("--snooze while the alarm goes off") << RemoteCommand::Snooze << true << true
-        << int(ExitDone) << "Alarm put off for 5 minutes" << QStringList{"snooze"};
+        << int(ExitDone) << "Alarm put off for 5 minutes" << QStringList{"snooze"} << QString() << true;
     QTest::newRow("--snooze with no alarm") << RemoteCommand::Snooze << false << true
-        << int(ExitNoAlarm) << "No alarm is going off" << QStringList{"snooze"};
+        << int(ExitNoAlarm) << "No alarm is going off" << QStringList{"snooze"} << QString() << true;
     QTest::newRow("--enable-alarm") << RemoteCommand::EnableAlarm << false << false
-        << int(ExitDone) << "Alarm Enabled" << QStringList{"enabled 1"};
+        << int(ExitDone) << "Alarm Enabled" << QStringList{"enabled 1"} << QString() << true;
     QTest::newRow("--disable-alarm") << RemoteCommand::DisableAlarm << false << true
-        << int(ExitDone) << "Alarm Disabled" << QStringList{"enabled 0"};
+        << int(ExitDone) << "Alarm Disabled" << QStringList{"enabled 0"} << QString() << true;
     QTest::newRow("--status, alarm on") << RemoteCommand::Status << false << true << int(ExitDone)
-                                        << "Alarm Enabled, 08:00:00 AM" << none;
+                                        << "Alarm Enabled, 08:00:00 AM" << none << QString() << true;
     QTest::newRow("--status, alarm off") << RemoteCommand::Status << false << false
-        << int(ExitDone) << "Alarm Disabled, 08:00:00 AM" << none;
+        << int(ExitDone) << "Alarm Disabled, 08:00:00 AM" << none << QString() << true;
 }
 
 void tst_SessionBus::commandWithOneRunning()
@@ -192,8 +209,11 @@ void tst_SessionBus::commandWithOneRunning()
     QFETCH(int, exitStatus);
     QFETCH(QString, message);
     QFETCH(QStringList, calls);
+    QFETCH(QString, token);
+    QFETCH(bool, raisesWithoutToken);
 
     RecordingRemote remote;
+    remote.raises = raisesWithoutToken;
     remote.goingOff = goingOff;
     remote.enabled = enabled;
     BelvaneService running;
@@ -201,7 +221,7 @@ void tst_SessionBus::commandWithOneRunning()
     QVERIFY(running.registerOn(m_bus->connect(QStringLiteral("program"))));
 
     const QDBusConnection caller = m_bus->connect(QStringLiteral("caller"));
-    const CommandOutcome outcome = fromOtherProgram([&] { return runRemoteCommand(command, caller); });
+    const CommandOutcome outcome = fromOtherProgram([&] { return runRemoteCommand(command, caller, token); });
     QCOMPARE(outcome.message, message);
     QCOMPARE(outcome.exitStatus, exitStatus);
     QCOMPARE(remote.calls, calls);

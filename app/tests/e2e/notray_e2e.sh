@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# A desktop without a tray (GNOME's default), on a private X server with a window manager,
+# session bus, dunst and a PulseAudio null sink, the wall clock faked: the main window is in
+# the taskbar; closed with the alarm on, the program runs on, hidden, and a notification
+# says so; the alarm still goes off at its time (sound, bus signal, window); a second start
+# brings the main window back; closed again, the notification's "Quit" ends the program.
+# With the alarm off, closing the window ends the program as before. A tray (trayer) that
+# starts after the program gets the icon, and the window then leaves the taskbar and
+# closes as with a tray.
+#
+# usage: notray_e2e.sh <belvane executable> <output folder>
+set -euo pipefail
+
+exe=$1
+out=$2
+mkdir -p "$out"
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$out/failure.png" 2>/dev/null || true
+  for f in "$tmp"/*.log; do echo "--- $f" >&2; tail -n 30 "$f" >&2; done
+  exit 1
+}
+. "$(dirname "$0")/session.sh"
+
+start_private_folders
+mkdir "$tmp/home"
+export HOME=$tmp/home
+export PULSE_SERVER=unix:$tmp/xdg/pulse/native
+export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
+start_xvfb
+start_session_bus
+openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+pids+=($!)
+dbus-monitor --session "interface='org.freedesktop.Notifications'" "interface='org.belvane.Belvane'" \
+  >"$tmp/monitor.log" 2>&1 &
+pids+=($!)
+mark() { wc -l <"$tmp/monitor.log"; }
+since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log"; }
+
+# dunst, its context menu answered by a stand-in for dmenu that picks the word in choice.
+cat >"$tmp/dmenu.sh" <<EOS
+#!/bin/sh
+cat >"$tmp/menu.txt"
+grep -m1 -i -- "\$(cat "$tmp/choice.txt")" "$tmp/menu.txt"
+EOS
+chmod +x "$tmp/dmenu.sh"
+printf '[global]\ndmenu = %s\n' "$tmp/dmenu.sh" >"$tmp/dunstrc"
+dunst -config "$tmp/dunstrc" >"$tmp/dunst.log" 2>&1 &
+pids+=($!)
+wait_for 10 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' ||
+  fail "dunst did not start"
+
+pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
+pids+=($!)
+wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+
+libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime"
+clockfile=$tmp/faketime
+set_clock() { echo "@$1" >"$clockfile"; }
+start_app() {
+  FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 FAKETIME_TIMESTAMP_FILE=$clockfile \
+    LD_PRELOAD=$libfaketime "$exe" >>"$tmp/belvane.log" 2>&1 &
+  app=$!
+  pids+=($app)
+}
+main_window() { program_window "$app" Belvane; }
+alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | awk 'NR == 1'; }
+running() { kill -0 "$app" 2>/dev/null; }
+# The window manager's close (Alt+F4 in openbox), as the window's close box does.
+close_window() {
+  xdotool windowactivate --sync "$1" key --clearmodifiers alt+F4
+}
+
+echo "== the alarm off: closing the window ends the program"
+mkdir -p "$XDG_CONFIG_HOME/belvane"
+printf '[Settings]\nAlarm Enabled=0\n' >"$XDG_CONFIG_HOME/belvane/belvane.conf"
+set_clock "2024-03-11 07:59:30"
+start_app
+wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
+close_window "$(main_window)"
+wait_for 10 '! running' || fail "with the alarm off, closing the window did not end the program"
+wait "$app" 2>/dev/null || true
+echo "ended"
+
+echo "== the alarm on: closing the window leaves it running"
+printf '[Settings]\nAlarm Repeat=2\n' >"$XDG_CONFIG_HOME/belvane/belvane.conf"
+set_clock "2024-03-11 07:59:30"
+start_app
+wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
+win=$(main_window)
+state=$(xprop -id "$win" _NET_WM_STATE)
+case $state in *SKIP_TASKBAR*|*SKIP_PAGER*) fail "without a tray the window skips the taskbar: $state" ;; esac
+echo "in the taskbar: $state"
+m=$(mark)
+close_window "$win"
+wait_for 10 'test -z "$(main_window)"' || fail "the window did not close"
+wait_for 10 'since $m | grep -q "string \"Belvane keeps running\""' || fail "no notification that the program keeps running"
+since "$m" | grep -q 'string "It rings at 08:00:00 AM. Start Belvane again to show its window."' ||
+  fail "the notification does not name the alarm time"
+since "$m" | grep -A3 'string "Belvane keeps running"' | grep -q 'string "quit"' || fail "the notification has no Quit"
+running || fail "the program ended"
+echo "hidden, running, notification shown"
+
+m=$(mark)
+set_clock "2024-03-11 07:59:58"
+wait_for 10 'test -n "$(pactl list short sink-inputs)"' || fail "the alarm did not sound"
+wait_for 5 'since $m | grep -q "member=AlarmWentOff"' || fail "no AlarmWentOff on the bus"
+wait_for 30 'test -n "$(alarm_window)"' || fail "no alarm window"
+echo "the alarm sounded and its window opened"
+out_stop=$("$exe" --stop 2>&1) || fail "--stop: $out_stop"
+wait_for 5 'test -z "$(alarm_window)"' || fail "--stop did not close the alarm window"
+
+"$exe" >"$tmp/second.log" 2>&1 && rc=0 || rc=$?
+[ "$rc" -eq 0 ] || fail "the second start ended with $rc: $(cat "$tmp/second.log")"
+wait_for 5 'test -n "$(main_window)"' || fail "the second start did not bring the window back"
+echo "a second start brought the window back"
+
+m=$(mark)
+close_window "$(main_window)"
+wait_for 10 'test -z "$(main_window)"' || fail "the window did not close the second time"
+wait_for 10 'test "$(dunstctl count displayed)" -ge 1' || fail "no notification the second time"
+running || fail "the program ended on the second close"
+echo Quit >"$tmp/choice.txt"
+dunstctl context
+wait_for 5 'test -s "$tmp/menu.txt"' || fail "dunst showed no menu"
+wait_for 10 '! running' || fail "the notification's Quit did not end the program"
+echo "Quit ended the program"
+
+echo "== a tray that starts after the program"
+start_app
+wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
+win=$(main_window)
+trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
+pids+=($!)
+panel_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !f {print $1; f = 1}'; }
+wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
+tray_icon() { xwininfo -tree -id "$(panel_window)" | awk '/\("belvane" "belvane"\)/ && !f {print $1; f = 1}'; }
+wait_for 10 'test -n "$(tray_icon)"' || fail "the icon did not dock in the late tray"
+wait_for 5 'xprop -id "$win" _NET_WM_STATE | grep -q SKIP_TASKBAR' || fail "with a tray the window stays in the taskbar"
+echo "the icon docked in the late tray; the window left the taskbar"
+close_window "$win"
+wait_for 10 '! running' || fail "with a tray, closing the window did not end the program"
+echo "with the tray, closing ended the program"
+echo PASS
