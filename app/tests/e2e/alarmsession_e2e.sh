@@ -38,34 +38,11 @@ start_session_bus
 start_accessibility_bus
 start_window_manager
 
-# What crosses the session bus: the notification calls and the program's signal.
-dbus-monitor --session "interface='org.freedesktop.Notifications'" "interface='org.belvane.Belvane'" \
-  >"$tmp/monitor.log" 2>&1 &
-pids+=($!)
-# from_mark: what the monitor saw since the mark was taken.
-mark() { wc -l <"$tmp/monitor.log"; }
-since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log"; }
-count_in() { since "$1" | grep -c -F -- "$2" || true; }
-
-# dunst, its context menu answered by a stand-in for dmenu that picks the word in choice.
-cat >"$tmp/dmenu.sh" <<EOS
-#!/bin/sh
-cat >"$tmp/menu.txt"
-grep -m1 -i -- "\$(cat "$tmp/choice.txt")" "$tmp/menu.txt"
-EOS
-chmod +x "$tmp/dmenu.sh"
-printf '[global]\ndmenu = %s\n' "$tmp/dmenu.sh" >"$tmp/dunstrc"
-dunst -config "$tmp/dunstrc" >"$tmp/dunst.log" 2>&1 &
-pids+=($!)
-# Asked by name before dunst owns it, the bus would start a second dunst of its own.
-wait_for 10 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' ||
-  fail "dunst did not start"
+start_bus_monitor
+start_dunst
 displayed() { dunstctl count displayed; }
 choose() {
-  echo "$1" >"$tmp/choice.txt"
-  rm -f "$tmp/menu.txt"
-  dunstctl context
-  wait_for 5 'test -s "$tmp/menu.txt"' || fail "dunst showed no menu"
+  dunst_choose "$1"
   grep -q '#Stop' "$tmp/menu.txt" && grep -q '#Sleep' "$tmp/menu.txt" || fail "menu without Stop and Sleep: $(cat "$tmp/menu.txt")"
 }
 
@@ -86,23 +63,14 @@ login=$(id -un)
 name=$(getent passwd "$(id -u)" | cut -d: -f5 | cut -d, -f1)
 [ -n "$name" ] || name=$login
 
-# The faked wall clock is read from a file on every call, so the test can move it: after a
-# change it runs on from the file's time. The program's timers run on the real monotonic
-# clock, and the boot-time clock stays real too. (The faketime command would pin the time
-# given on its command line, so the library is preloaded directly.)
-libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime"
-clockfile=$tmp/faketime
-set_clock() { echo "@$1" >"$clockfile"; }
+use_faked_clock
 set_clock "2024-03-11 07:59:50"
 # Five repetitions of the bell, 14 s of sound before the window would open by itself.
 mkdir -p "$XDG_CONFIG_HOME/belvane"
 printf '[Settings]\nAlarm Repeat=5\n' >"$XDG_CONFIG_HOME/belvane/belvane.conf"
 # The fake clock starts at the file's time when the program starts, before its main().
 start_app() {
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 \
-    FAKETIME_TIMESTAMP_FILE=$clockfile LD_PRELOAD=$libfaketime "$exe" >>"$tmp/belvane.log" 2>&1 &
-  app=$!
-  pids+=($app)
+  start_faked "$tmp/belvane.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe"
 }
 start_app
 main_window() { program_window "$app" Belvane; }

@@ -31,37 +31,16 @@ start_xvfb
 start_session_bus
 openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-dbus-monitor --session "interface='org.freedesktop.Notifications'" "interface='org.belvane.Belvane'" \
-  >"$tmp/monitor.log" 2>&1 &
-pids+=($!)
-mark() { wc -l <"$tmp/monitor.log"; }
-since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log"; }
-
-# dunst, its context menu answered by a stand-in for dmenu that picks the word in choice.
-cat >"$tmp/dmenu.sh" <<EOS
-#!/bin/sh
-cat >"$tmp/menu.txt"
-grep -m1 -i -- "\$(cat "$tmp/choice.txt")" "$tmp/menu.txt"
-EOS
-chmod +x "$tmp/dmenu.sh"
-printf '[global]\ndmenu = %s\n' "$tmp/dmenu.sh" >"$tmp/dunstrc"
-dunst -config "$tmp/dunstrc" >"$tmp/dunst.log" 2>&1 &
-pids+=($!)
-wait_for 10 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' ||
-  fail "dunst did not start"
+start_bus_monitor
+start_dunst
 
 pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
 pids+=($!)
 wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
 
-libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime"
-clockfile=$tmp/faketime
-set_clock() { echo "@$1" >"$clockfile"; }
+use_faked_clock
 start_app() {
-  FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 FAKETIME_TIMESTAMP_FILE=$clockfile \
-    LD_PRELOAD=$libfaketime "$exe" >>"$tmp/belvane.log" 2>&1 &
-  app=$!
-  pids+=($app)
+  start_faked "$tmp/belvane.log" "$exe"
 }
 main_window() { program_window "$app" Belvane; }
 alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | awk 'NR == 1'; }
@@ -120,9 +99,7 @@ close_window "$(main_window)"
 wait_for 10 'test -z "$(main_window)"' || fail "the window did not close the second time"
 wait_for 10 'test "$(dunstctl count displayed)" -ge 1' || fail "no notification the second time"
 running || fail "the program ended on the second close"
-echo Quit >"$tmp/choice.txt"
-dunstctl context
-wait_for 5 'test -s "$tmp/menu.txt"' || fail "dunst showed no menu"
+dunst_choose Quit
 wait_for 10 '! running' || fail "the notification's Quit did not end the program"
 echo "Quit ended the program"
 

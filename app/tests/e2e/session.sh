@@ -104,3 +104,58 @@ program_window() {
   done
   true
 }
+
+# What crosses the session bus: the notification calls and the program's signal. mark
+# takes a mark; since prints what the monitor saw after it; count_in counts a text in it.
+start_bus_monitor() {
+  dbus-monitor --session "interface='org.freedesktop.Notifications'" "interface='org.belvane.Belvane'" \
+    >"$tmp/monitor.log" 2>&1 &
+  pids+=($!)
+}
+mark() { wc -l <"$tmp/monitor.log"; }
+since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log"; }
+count_in() { since "$1" | grep -c -F -- "$2" || true; }
+
+# dunst, its context menu answered by a stand-in for dmenu that picks the word written to
+# $tmp/choice.txt, and leaves the menu it was shown in $tmp/menu.txt.
+start_dunst() {
+  cat >"$tmp/dmenu.sh" <<EOS
+#!/bin/sh
+cat >"$tmp/menu.txt"
+grep -m1 -i -- "\$(cat "$tmp/choice.txt")" "$tmp/menu.txt"
+EOS
+  chmod +x "$tmp/dmenu.sh"
+  printf '[global]\ndmenu = %s\n' "$tmp/dmenu.sh" >"$tmp/dunstrc"
+  dunst -config "$tmp/dunstrc" >"$tmp/dunst.log" 2>&1 &
+  pids+=($!)
+  # Asked by name before dunst owns it, the bus would start a second dunst of its own.
+  wait_for 10 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' ||
+    fail "dunst did not start"
+}
+# Opens dunst's context menu and picks the entry with the word $1.
+dunst_choose() {
+  echo "$1" >"$tmp/choice.txt"
+  rm -f "$tmp/menu.txt"
+  dunstctl context
+  wait_for 5 'test -s "$tmp/menu.txt"' || fail "dunst showed no menu"
+}
+
+# The faked wall clock is read from a file on every call, so the test can move it: after a
+# change it runs on from the file's time. The program's timers run on the real monotonic
+# clock, and the boot-time clock stays real too. (The faketime command would pin the time
+# given on its command line, so the library is preloaded directly.) start_faked LOG CMD...
+# starts a command under it in the background, its output appended to LOG, and sets app to
+# its PID (the command's own, so that a signal reaches it); set_clock moves the clock.
+use_faked_clock() {
+  libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime"
+  clockfile=$tmp/faketime
+}
+set_clock() { echo "@$1" >"$clockfile"; }
+start_faked() {
+  local log=$1
+  shift
+  FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 FAKETIME_TIMESTAMP_FILE=$clockfile \
+    LD_PRELOAD=$libfaketime "$@" >>"$log" 2>&1 &
+  app=$!
+  pids+=($app)
+}

@@ -57,15 +57,8 @@ WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v '\.lock$
 export SWAYSOCK WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland
 unset DISPLAY
 
-dbus-monitor --session "interface='org.freedesktop.Notifications'" "interface='org.belvane.Belvane'" \
-  >"$tmp/monitor.log" 2>&1 &
-pids+=($!)
-mark() { wc -l <"$tmp/monitor.log"; }
-since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log"; }
-dunst >"$tmp/dunst.log" 2>&1 &
-pids+=($!)
-wait_for 10 'gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus -m org.freedesktop.DBus.NameHasOwner org.freedesktop.Notifications | grep -q true' ||
-  fail "dunst did not start"
+start_bus_monitor
+start_dunst
 
 # The windows sway shows: "<title>|<x>,<y>,<width>,<height>" a line.
 views() {
@@ -84,14 +77,9 @@ shown() { views | grep -q "^$1|"; }
 # A picture of one window, frame included.
 picture() { grim -g "$(views | awk -F'|' -v t="$1" '$1 == t { split($2, r, ","); print r[1] "," r[2] " " r[3] "x" r[4]; exit }')" "$2"; }
 
-libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime"
-clockfile=$tmp/faketime
-set_clock() { echo "@$1" >"$clockfile"; }
+use_faked_clock
 start_app() {
-  FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_NO_CACHE=1 FAKETIME_TIMESTAMP_FILE=$clockfile \
-    LD_PRELOAD=$libfaketime "$exe" >>"$tmp/belvane.log" 2>&1 &
-  app=$!
-  pids+=($app)
+  start_faked "$tmp/belvane.log" "$exe"
   wait_for 20 'shown Belvane' || fail "no main window appeared"
   wait_for 5 'gdbus call --session -d org.belvane.Belvane -o /org/belvane/Belvane -m org.belvane.Belvane.AlarmTime >/dev/null 2>&1' ||
     fail "the program did not take its name on the bus"
