@@ -25,18 +25,13 @@ fail() {
 start_private_folders
 mkdir "$tmp/home"
 export HOME=$tmp/home
-export PULSE_SERVER=unix:$tmp/xdg/pulse/native
 export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
+start_window_manager
 start_bus_monitor
 start_dunst
-
-pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
-pids+=($!)
-wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+start_sound_server
 
 use_faked_clock
 start_app() {
@@ -107,11 +102,8 @@ echo "== a tray that starts after the program"
 start_app
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 win=$(main_window)
-trayer --edge top --align right --widthtype pixel --width 200 --height 24 >"$tmp/trayer.log" 2>&1 &
-pids+=($!)
-panel_window() { xwininfo -root -tree | awk '/\("panel" "trayer"\)/ && !f {print $1; f = 1}'; }
-wait_for 10 'test -n "$(panel_window)"' || fail "trayer did not show its panel"
-tray_icon() { xwininfo -tree -id "$(panel_window)" | awk '/\("belvane" "belvane"\)/ && !f {print $1; f = 1}'; }
+start_tray_host
+tray_icon() { xwininfo -tree -id "$panel" | awk '/\("belvane" "belvane"\)/ && !f {print $1; f = 1}'; }
 wait_for 10 'test -n "$(tray_icon)"' || fail "the icon did not dock in the late tray"
 wait_for 5 'xprop -id "$win" _NET_WM_STATE | grep -q SKIP_TASKBAR' || fail "with a tray the window stays in the taskbar"
 echo "the icon docked in the late tray; the window left the taskbar"
