@@ -491,7 +491,7 @@ void tst_frmMain::saveQuestionAtShutdown_data()
 
     QTest::newRow("nothing changed asks nothing") << false << true << false << 0;
     QTest::newRow("changed, No writes nothing") << true << false << true << 0;
-    QTest::newRow("changed, Yes writes every key first") << true << true << true << 19;
+    QTest::newRow("changed, Yes writes every key first") << true << true << true << 20;
 }
 
 void tst_frmMain::saveQuestionAtShutdown()

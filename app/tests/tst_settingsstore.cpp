@@ -47,12 +47,12 @@ char *toString(const AlarmSettings &s)
 {
     const QString text =
         QStringLiteral("on=%1 silent=%2 days=%3,%4,%5,%6,%7,%8,%9 sound=\"%10\" repeat=%11 "
-                       "%12:%13:%14 time=\"%15\" date=\"%16\" msg=\"%17\" hour=\"%18\" half=\"%19\"")
+                       "%12:%13:%14 time=\"%15\" date=\"%16\" msg=\"%17\" hour=\"%18\" half=\"%19\" wake=%20")
             .arg(s.AlarmEnabled).arg(s.AlarmSilent).arg(s.AlarmSunday).arg(s.AlarmMonday)
             .arg(s.AlarmTuesday).arg(s.AlarmWednesday).arg(s.AlarmThursday).arg(s.AlarmFriday)
             .arg(s.AlarmSaturday).arg(s.AlarmSound).arg(s.AlarmRepeat).arg(s.AlarmHour)
             .arg(s.AlarmMinute).arg(s.AlarmSecond).arg(s.TimeFormat).arg(s.DateFormat)
-            .arg(s.AlarmMessage.left(60)).arg(s.HourSound).arg(s.HalfHourSound);
+            .arg(s.AlarmMessage.left(60)).arg(s.HourSound).arg(s.HalfHourSound).arg(s.WakeComputer);
     return qstrdup(text.toUtf8().constData());
 }
 } // namespace QTest
@@ -90,6 +90,7 @@ AlarmSettings recordB()
     s.AlarmMessage = QString(5000, u'b');
     s.HourSound = QStringLiteral("/home/user/sounds/hour.wav");
     s.HalfHourSound = QStringLiteral("/home/user/sounds/half.wav");
+    s.WakeComputer = quartzel::FlagTrue;
     return s;
 }
 
@@ -174,7 +175,7 @@ private slots:
     void loadFromStore();
     void saveThenLoad_data();
     void saveThenLoad();
-    void saveWritesTheNineteenKeysAsText();
+    void saveWritesEveryKeyAsText();
     void readingAgainDiscardsUnsavedChanges();
     void readingStartedAheadServesOnlyTheNextLoadOfItsFiles();
     void unwritableStoreIsReportedAndNotTakenAsSaved();
@@ -304,7 +305,13 @@ void TstProgramSettings::loadFromStore_data()
         << QByteArray("[General]\nAlarm%20Hour=5\n[Other]\nAlarm%20Hour=4\n") << d;
     static const char garbage[] = "\x00\xff\xfe garbage [[[ = \n=\n[\n%%%=\x01";
     QTest::newRow("not an INI file at all") << QByteArray(garbage, sizeof garbage - 1) << d;
-    QTest::newRow("all nineteen keys")
+    QTest::newRow("wake option on")
+        << QByteArray("[Settings]\nWake%20Computer=True\n")
+        << with([](AlarmSettings &s) { s.WakeComputer = quartzel::FlagTrue; });
+    QTest::newRow("wake option as a number")
+        << QByteArray("[Settings]\nWake%20Computer=1\n")
+        << with([](AlarmSettings &s) { s.WakeComputer = quartzel::FlagTrue; });
+    QTest::newRow("an earlier version's nineteen keys: wake option off")
         << QByteArray("[Settings]\nAlarm%20Hour=23\nAlarm%20Minute=59\nAlarm%20Second=58\n"
                       "Alarm%20Enabled=False\nAlarm%20Silent=True\nAlarm%20Repeat=10\n"
                       "Alarm%20Message=bbb\nAlarm%20Sound=/s/w.wav\nAlarm%20Sunday=True\n"
@@ -318,6 +325,7 @@ void TstProgramSettings::loadFromStore_data()
                s.AlarmSound = QStringLiteral("/s/w.wav");
                s.HourSound = QStringLiteral("/s/h.wav");
                s.HalfHourSound = QStringLiteral("/s/hh.wav");
+               s.WakeComputer = quartzel::FlagFalse;
            });
 }
 
@@ -383,7 +391,7 @@ void TstProgramSettings::saveThenLoad()
     QCOMPARE(Settings, record);
 }
 
-void TstProgramSettings::saveWritesTheNineteenKeysAsText()
+void TstProgramSettings::saveWritesEveryKeyAsText()
 {
     ScopedSettingsStore store;
     ScopedProgramFolder folder;
@@ -398,7 +406,8 @@ void TstProgramSettings::saveWritesTheNineteenKeysAsText()
         "Alarm Hour", "Alarm Minute", "Alarm Second", "Alarm Enabled", "Alarm Silent",
         "Alarm Repeat", "Alarm Message", "Alarm Sound", "Alarm Sunday", "Alarm Monday",
         "Alarm Tuesday", "Alarm Wednesday", "Alarm Thursday", "Alarm Friday",
-        "Alarm Saturday", "Date Format", "Time Format", "Hour Sound", "HalfHour Sound"};
+        "Alarm Saturday", "Date Format", "Time Format", "Hour Sound", "HalfHour Sound",
+        "Wake Computer"};
     QCOMPARE(QSet<QString>(keys.begin(), keys.end()), QSet<QString>(expected.begin(), expected.end()));
     QCOMPARE(file.value("Alarm Hour"), QVariant(QStringLiteral("8")));
     QCOMPARE(file.value("Alarm Minute"), QVariant(QStringLiteral("5")));
@@ -407,9 +416,10 @@ void TstProgramSettings::saveWritesTheNineteenKeysAsText()
     QCOMPARE(file.value("Alarm Silent"), QVariant(QStringLiteral("False")));
     QCOMPARE(file.value("Alarm Repeat"), QVariant(QStringLiteral("1")));
     QCOMPARE(file.value("Time Format"), QVariant(QStringLiteral("hh:mm:ss AM/PM")));
+    QCOMPARE(file.value("Wake Computer"), QVariant(QStringLiteral("False")));
     QCOMPARE(file.value("Hour Sound"), QVariant(QString()));
     QVERIFY(file.contains("HalfHour Sound"));
-    QVERIFY2(file.childGroups().isEmpty(), "a plain save writes nothing but the nineteen keys");
+    QVERIFY2(file.childGroups().isEmpty(), "a plain save writes nothing but the settings' keys");
 }
 
 void TstProgramSettings::readingAgainDiscardsUnsavedChanges()

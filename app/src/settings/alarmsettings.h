@@ -42,6 +42,9 @@ struct AlarmSettings
     QString AlarmMessage = QStringLiteral("Good morning %N is %T");
     QString HourSound;
     QString HalfHourSound;
+    // Ask the system to wake the computer a minute before the alarm is due. Not in the
+    // stores of earlier versions, which read as off.
+    quartzel::Flag WakeComputer = quartzel::FlagFalse;
 
     friend bool operator==(const AlarmSettings &, const AlarmSettings &) = default;
 };

@@ -72,6 +72,7 @@ void copyBackSettings(const AlarmSettings &pending, const QTime &picker, AlarmSe
     copyIfDifferent(pending.AlarmMessage, settings.AlarmMessage, changed);
     copyIfDifferent(pending.HourSound, settings.HourSound, changed);
     copyIfDifferent(pending.HalfHourSound, settings.HalfHourSound, changed);
+    copyIfDifferent(pending.WakeComputer, settings.WakeComputer, changed);
 }
 
 } // namespace belvane

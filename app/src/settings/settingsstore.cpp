@@ -51,8 +51,9 @@ constexpr StoreKey textKey(const char16_t *key, QString AlarmSettings::*field)
     return {key, Kind::Text, nullptr, field};
 }
 
-// The nineteen keys in the order they are read and written.
-constexpr std::array<StoreKey, 19> StoreKeys = {
+// The keys in the order they are read and written: the nineteen of every version, then
+// the wake option, which a store of an earlier version lacks.
+constexpr std::array<StoreKey, 20> StoreKeys = {
     integerKey(u"Alarm Hour", &AlarmSettings::AlarmHour),
     integerKey(u"Alarm Minute", &AlarmSettings::AlarmMinute),
     integerKey(u"Alarm Second", &AlarmSettings::AlarmSecond),
@@ -72,10 +73,11 @@ constexpr std::array<StoreKey, 19> StoreKeys = {
     textKey(u"Time Format", &AlarmSettings::TimeFormat),
     textKey(u"Hour Sound", &AlarmSettings::HourSound),
     textKey(u"HalfHour Sound", &AlarmSettings::HalfHourSound),
+    flagKey(u"Wake Computer", &AlarmSettings::WakeComputer),
 };
 
 const QString SettingsGroup = QStringLiteral("Settings");
-// Kept apart from "Settings" so that the nineteen keys stay exactly what they were.
+// Kept apart from "Settings", which holds only the settings themselves.
 const QString ImportedGroup = QStringLiteral("Imported");
 const QString ImportedLegacyKey = QStringLiteral("Belvane.ini");
 

@@ -39,7 +39,7 @@ SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed
 // then no longer holds up.
 void startReadingSettings();
 
-// Writes all nineteen keys of settings to the per-user store in one atomic replacement
+// Writes every key of settings to the per-user store in one atomic replacement
 // of the store file. On success clears changed and returns true. If the store
 // cannot be written, or its lock cannot be taken within StoreLockTimeoutMs, returns
 // false, leaves changed as it was (the changes are still unsaved) and tells the
