@@ -1,6 +1,7 @@
 #include "common/messageboxes.h"
 #include "common/programfolder.h"
 #include "common/versioninfo.h"
+#include "session/alarmwake.h"
 #include "session/belvaneservice.h"
 #include "session/commandline.h"
 #include "session/desktopsession.h"
@@ -109,9 +110,14 @@ int main(int argc, char *argv[])
         window.load();
         // The session's part of the buses (the system bus's connection among them) waits
         // until the window is up: the first frame needs none of it.
-        belvane::DesktopSession session(&service, bus, QDBusConnection::systemBus());
+        const QDBusConnection systemBus = QDBusConnection::systemBus();
+        belvane::DesktopSession session(&service, bus, systemBus);
         window.watchSoundServer();
         belvane::ProgramSession program(window, session);
+        // The wake for the alarm, where the user asked for it; the helper is started by
+        // the system bus on the first request.
+        belvane::AlarmWake wake(settings, systemBus);
+        QObject::connect(&wake, &belvane::AlarmWake::refused, &window, &belvane::frmMain::tellWakeRefusal);
         service.setRemote(&program);
         result = QApplication::exec();
         service.setRemote(nullptr);

@@ -246,6 +246,7 @@ private slots:
     void soundFileThatDoesNotAnswer();
     void removeChime_data();
     void removeChime();
+    void wakeOptionAndRefusal();
     void accessKeys_data();
     void accessKeys();
 
@@ -455,6 +456,8 @@ void tst_SettingsDialog::okCopiesEachChange_data()
                                   << with([](AlarmSettings &r) { r.TimeFormat = "hh:mm:ss"; });
     QTest::newRow("short date") << QStringList{"DateOption1"}
                                 << with([](AlarmSettings &r) { r.DateFormat = "Short Date"; });
+    QTest::newRow("wake the computer") << QStringList{"WakeCheck"}
+                                       << with([](AlarmSettings &r) { r.WakeComputer = FlagTrue; });
 }
 
 void tst_SettingsDialog::okCopiesEachChange()
@@ -467,6 +470,30 @@ void tst_SettingsDialog::okCopiesEachChange()
     perform(dialog, actions);
     dialog.AcceptCommand->click();
     QCOMPARE(Settings, accepted);
+    QCOMPARE(SettingsChanged, FlagTrue);
+}
+
+void tst_SettingsDialog::wakeOptionAndRefusal()
+{
+    Settings.WakeComputer = FlagTrue;
+    {
+        Dialog dialog;
+        dialog.show();
+        QVERIFY(dialog.WakeCheck->isChecked());
+        QCOMPARE(dialog.WakeCheck->parentWidget(), dialog.FrameTab[3]);
+        // No refusal, no note; a refusal shows beside the option, and goes again.
+        QVERIFY(dialog.WakeNoteLabel->isHidden());
+        dialog.setWakeRefusal(QStringLiteral("no wake helper installed"));
+        QVERIFY(!dialog.WakeNoteLabel->isHidden());
+        QVERIFY(dialog.WakeNoteLabel->text().contains(QStringLiteral("no wake helper installed")));
+        dialog.setWakeRefusal(QString());
+        QVERIFY(dialog.WakeNoteLabel->isHidden());
+        // Unticked and Ok: the option goes off, as a change to save.
+        SettingsChanged = FlagFalse;
+        perform(dialog, {"WakeCheck"});
+        dialog.AcceptCommand->click();
+    }
+    QCOMPARE(Settings.WakeComputer, FlagFalse);
     QCOMPARE(SettingsChanged, FlagTrue);
 }
 
@@ -495,7 +522,7 @@ void tst_SettingsDialog::closingWithoutOk()
     dialog.show();
     perform(dialog, {"SundayCheck", "SilentCheck", "AlarmCheck", "TimeOption2", "DateOption1",
                      "message:changed", "repeat:+9", "time:23:59:59", "BrowseCommand",
-                     "cmdHourBrowse", "cmdHalfBrowse"});
+                     "cmdHourBrowse", "cmdHalfBrowse", "WakeCheck"});
     QCOMPARE(dialog.pending().AlarmSound, QStringLiteral("/elsewhere/other.wav"));
 
     if (how == QLatin1String("cancel"))

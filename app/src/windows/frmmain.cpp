@@ -467,6 +467,16 @@ void frmMain::tellLoadResult(const SettingsLoadResult &result)
         statusBar()->showMessage(text, ImportNoticeMs);
 }
 
+void frmMain::tellWakeRefusal(const QString &reason)
+{
+    m_wakeRefusal = reason;
+    if (!reason.isEmpty())
+        statusBar()->showMessage(QStringLiteral("No wake for the alarm: ") + reason,
+                                 ImportNoticeMs);
+    if (m_settingsDialog)
+        m_settingsDialog->setWakeRefusal(reason);
+}
+
 void frmMain::watchSoundServer()
 {
     if (m_soundWatch)
@@ -526,6 +536,7 @@ void frmMain::showSettings(bool applyTimeFormat)
     }
     auto *dialog = new frmSettings(m_settings, m_player, m_settingsTab, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWakeRefusal(m_wakeRefusal);
     m_settingsDialog = dialog;
     connect(dialog, &QDialog::finished, this, [this, dialog, applyTimeFormat](int result) {
         m_settingsTab = dialog->currentTab();

@@ -99,6 +99,11 @@ public:
     // Whether the tray shows the tray menu at its icon itself.
     bool trayShowsMenuItself() const;
 
+    // The system refused to wake the computer for the alarm: said once in the status
+    // bar, and beside the wake option in the settings dialog from now on (an empty
+    // reason takes the note away).
+    void tellWakeRefusal(const QString &reason);
+
     quartzel::Quartzel *clock() const { return m_clock; }
     // The hidden tray menu window, made on first use (the first click on the tray icon);
     // nullptr once the window has been unloaded.
@@ -137,6 +142,7 @@ private:
     void layOutWindow();
     void settingsChanged();
     void tellLoadResult(const SettingsLoadResult &result);
+    QString m_wakeRefusal;
     void showSettingsTexts();
     void showTrayTip();
     void showAlarmTime();

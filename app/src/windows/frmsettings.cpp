@@ -197,9 +197,13 @@ void frmSettings::buildWindow()
                         "DateOption1", "Short date display");
     DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), 120, 600, 1335, 255,
                         "DateOption2", "Long date display");
-    AutostartCheck = check(p, "Start Belvane at &login", 210, 2460, 4530, 255, "AutostartCheck",
+    AutostartCheck = check(p, "Start Belvane at &login", 210, 2400, 4530, 255, "AutostartCheck",
                            "Start Belvane when you log in");
     AutostartCheck->setChecked(autostartEnabled());
+    WakeCheck = check(p, "Wake the computer for the &alarm", 210, 2655, 4530, 255, "WakeCheck",
+                      "Wake the computer from sleep a minute before the alarm");
+    WakeNoteLabel = place(new QLabel(p), 450, 2910, 4290, 225, "WakeNoteLabel");
+    WakeNoteLabel->hide();
 
     // Page 5: the chimes.
     p = FrameTab[4];
@@ -279,6 +283,14 @@ void frmSettings::showPendingSettings()
     AlarmMessageText->setPlainText(s.AlarmMessage);
     lblHourSound->setText(s.HourSound);
     lblHalfHourSound->setText(s.HalfHourSound);
+    WakeCheck->setChecked(quartzel::isTrue(s.WakeComputer));
+}
+
+void frmSettings::setWakeRefusal(const QString &reason)
+{
+    WakeNoteLabel->setText(QStringLiteral("Refused: ") + reason);
+    WakeNoteLabel->setToolTip(reason);
+    WakeNoteLabel->setVisible(!reason.isEmpty());
 }
 
 void frmSettings::connectHandlers()
@@ -307,6 +319,8 @@ void frmSettings::connectHandlers()
     connect(TimeOption2, &QRadioButton::clicked, this, [this] { timeOptionClicked(false); });
     connect(DateOption1, &QRadioButton::clicked, this, [this] { dateOptionClicked(true); });
     connect(DateOption2, &QRadioButton::clicked, this, [this] { dateOptionClicked(false); });
+    connect(WakeCheck, &QCheckBox::clicked, this,
+            [this](bool ticked) { m_pending.WakeComputer = quartzel::toFlag(ticked); });
 
     connect(BrowseCommand, &QPushButton::clicked, this, [this] {
         browseFor(m_pending.AlarmSound, AlarmSoundNameLabel, SoundRole::Alarm);

@@ -71,6 +71,10 @@ public:
     QRadioButton *DateOption2 = nullptr;
     // Starting at login; the autostart entry itself holds the choice (autostart.h).
     QCheckBox *AutostartCheck = nullptr;
+    // Waking the computer a minute before the alarm (the settings' WakeComputer), and
+    // below it why the system refused, while it does.
+    QCheckBox *WakeCheck = nullptr;
+    QLabel *WakeNoteLabel = nullptr;
 
     QGroupBox *Frame6 = nullptr;
     QLabel *lblHourSound = nullptr;
@@ -82,6 +86,9 @@ public:
     QPushButton *cmdHalfPlay = nullptr;
     QPushButton *cmdHalfBrowse = nullptr;
     QPushButton *cmdHalfRemove = nullptr;
+
+    // Why the system refused to wake the computer; empty hides the note.
+    void setWakeRefusal(const QString &reason);
 
     // The page shown now (1 to 5).
     int currentTab() const { return m_currentTab; }
