@@ -33,10 +33,8 @@ mkdir "$tmp/home"
 export HOME=$tmp/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
-wait_for 10 'gdbus call --session -d org.a11y.Bus -o /org/a11y/bus -m org.a11y.Bus.GetAddress >/dev/null 2>&1' ||
-  fail "no accessibility bus"
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-pids+=($!)
+start_accessibility_bus
+start_window_manager
 
 # The private system bus: the helper started from a service file of the test's own.
 mkdir "$tmp/services"
