@@ -54,13 +54,17 @@ has QuartzelDevelopment '^\./include/QuartzelControl/quartzel_export\.h$'
 has QuartzelDevelopment '^\./lib[^ ]*/libQuartzelControl\.so$'
 has QuartzelDevelopment 'cmake/QuartzelControl/QuartzelControlConfig\.cmake$'
 lacks QuartzelDevelopment 'libQuartzelControl\.so\.1|designer'
+# The headers a program includes: quartzel.h, which brings the rest, and the clock seam.
+headers=$(grep -o 'include/QuartzelControl/.*\.h$' "$work/QuartzelDevelopment.files" | sed 's|include/QuartzelControl/||' | sort | tr '\n' ' ')
+[ "$headers" = "quartzel/clock.h quartzel/containerservices.h quartzel/controlerror.h quartzel/enums.h quartzel/propertybag.h quartzel/quartzel.h quartzel/types.h quartzel_export.h " ] \
+  || fail "QuartzelDevelopment installs the headers $headers"
 has QuartzelDesigner '^\./lib/[^/]+/qt6/plugins/designer/libquartzeldesigner\.so$'
 has QuartzelQuick '^\./lib/[^/]+/qt6/qml/QuartzelControl/qmldir$'
 has QuartzelQuick '^\./lib/[^/]+/qt6/qml/QuartzelControl/[^/]+\.qmltypes$'
 has QuartzelQuick '^\./lib/[^/]+/qt6/qml/QuartzelControl/lib[^/]+\.so$'
 lacks QuartzelQuick 'libQuartzelControl\.so|include/|cmake/|designer'
 for component in QuartzelRuntime QuartzelDevelopment QuartzelDesigner QuartzelQuick; do
-  lacks "$component" 'bin/|belvane|Bells|applications/|icons/|man1/'
+  lacks "$component" 'bin/|belvane|Bells|applications/|icons/|man1/|share/doc/'
 done
 echo "ok   components: $(cat "$work"/Quartzel*.files | wc -l) files, none of the program's"
 
