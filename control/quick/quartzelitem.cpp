@@ -81,10 +81,10 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
            | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+const QString TimeOfDayRule = QStringLiteral(
+    "not a time of day (H:M or H:M:S, hour 0 to 23, minute and second 0 to 59, or with AM or PM)");
+const QString TimeFormatRule = QStringLiteral(
+    "the time formats are 0 (Quartzel.TwelveLeadZero) to 3 (Quartzel.TwentyFourNoLeadZero)");
 
 } // namespace
 
@@ -277,9 +277,17 @@ QSGNode *QuartzelItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 
 // --- input ---
 
+QPointF QuartzelItem::toReadout(QPointF position) const
+{
+    if (!m_scaledToFit)
+        return position;
+    const QRectF readout = readoutRect();
+    return (position - readout.topLeft()) * (m_surface.width() / readout.width());
+}
+
 void QuartzelItem::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF p = event->position();
+    const QPointF p = toReadout(event->position());
     const QStyleHints *hints = QGuiApplication::styleHints();
     const bool maybeSecond = !m_lastPressWasDouble && event->button() == m_lastPressButton
                              && event->timestamp() - m_lastPressTime < quint64(hints->mouseDoubleClickInterval())
@@ -298,7 +306,7 @@ void QuartzelItem::mousePressEvent(QMouseEvent *event)
 
 void QuartzelItem::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPointF p = event->position();
+    const QPointF p = toReadout(event->position());
     QPointer<QuartzelItem> alive(this);
     if (const auto held = std::exchange(m_heldDown, std::nullopt)) {
         Q_EMIT mouseDown(held->button, held->shift, held->position.x(), held->position.y());
@@ -323,13 +331,13 @@ void QuartzelItem::mouseDoubleClickEvent(QMouseEvent *)
 
 void QuartzelItem::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF p = event->position();
+    const QPointF p = toReadout(event->position());
     Q_EMIT mouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), p.x(), p.y());
 }
 
 void QuartzelItem::hoverMoveEvent(QHoverEvent *event)
 {
-    const QPointF p = event->position();
+    const QPointF p = toReadout(event->position());
     Q_EMIT mouseMove(0, shiftMask(event->modifiers()), p.x(), p.y());
 }
 
@@ -436,13 +444,15 @@ void QuartzelItem::setAlarmTime(const QString &text)
             Q_EMIT alarmTimeChanged();
         return;
     }
-    if (!TimeModule::IsValidTimeText(text)) {
-        reject(QStringLiteral("alarmTime"),
-               QStringLiteral("Invalid property value: %1 is not a time of day (such as 7:30, 19:30:00 or 7:30 PM)")
-                   .arg(quoted(text)));
+    // A date in the text would be dropped without a word ("2026-12-24" is no alarm at
+    // midnight), so only a time of day is taken.
+    const auto time = TimeModule::parseTimeOfDayText(text);
+    if (!time) {
+        reject(ControlError::invalidPropertyValue(QStringLiteral("alarmTime"), text,
+                                                  TimeOfDayRule + QStringLiteral(", without a date")));
         return;
     }
-    const QString stored = TimeModule::FormatTimeText(text, m_timeFormat);
+    const QString stored = TimeModule::formatTime(*time, m_timeFormat);
     if (stored == m_alarmTime)
         return;
     m_alarmTime = stored;
@@ -457,8 +467,7 @@ QuartzelItem::TimeFormat QuartzelItem::timeFormat() const { return static_cast<T
 void QuartzelItem::setTimeFormat(TimeFormat format)
 {
     if (!isValidTimeFormat(format)) {
-        reject(QStringLiteral("timeFormat"),
-               QStringLiteral("Invalid property value: %1 is not a time format (0 to 3)").arg(qint32(format)));
+        reject(ControlError::invalidPropertyValue(QStringLiteral("timeFormat"), qint32(format), TimeFormatRule));
         return;
     }
     if (format == m_timeFormat)
@@ -480,8 +489,8 @@ QuartzelItem::Style QuartzelItem::style() const { return static_cast<Style>(m_st
 void QuartzelItem::setStyle(Style style)
 {
     if (style != Short && style != Long) {
-        reject(QStringLiteral("style"),
-               QStringLiteral("Invalid property value: %1 is not a style (0 Short or 1 Long)").arg(qint32(style)));
+        reject(ControlError::invalidPropertyValue(QStringLiteral("style"), qint32(style),
+                                                  QStringLiteral("the styles are 0 (Quartzel.Short) and 1 (Quartzel.Long)")));
         return;
     }
     if (style == m_style)
@@ -517,11 +526,11 @@ void QuartzelItem::clearLastError()
         Q_EMIT lastErrorChanged();
 }
 
-void QuartzelItem::reject(const QString &source, const QString &description)
+void QuartzelItem::reject(const ControlError &error)
 {
-    m_lastError = source + QLatin1String(": ") + description;
+    m_lastError = error.text();
     Q_EMIT lastErrorChanged();
-    Q_EMIT errorRaised(ErrorInvalidPropertyValue, source, description);
+    Q_EMIT errorRaised(error.number(), error.source(), m_lastError);
 }
 
 // --- methods ---
@@ -529,13 +538,11 @@ void QuartzelItem::reject(const QString &source, const QString &description)
 QString QuartzelItem::formatTime(const QString &theTime, int timeFormat)
 {
     if (!TimeModule::IsValidTimeText(theTime)) {
-        reject(QStringLiteral("theTime"),
-               QStringLiteral("Invalid property value: %1 is not a time of day").arg(quoted(theTime)));
+        reject(ControlError::invalidPropertyValue(QStringLiteral("theTime"), theTime, TimeOfDayRule));
         return {};
     }
     if (!isValidTimeFormat(timeFormat)) {
-        reject(QStringLiteral("timeFormat"),
-               QStringLiteral("Invalid property value: %1 is not a time format (0 to 3)").arg(timeFormat));
+        reject(ControlError::invalidPropertyValue(QStringLiteral("timeFormat"), timeFormat, TimeFormatRule));
         return {};
     }
     return TimeModule::FormatTimeText(theTime, timeFormat);

@@ -15,6 +15,7 @@
 
 namespace quartzel {
 
+class ControlError;
 class HalfSecondTicker;
 
 // The clock read-out as a Qt Quick item: the same properties, events and pixels as the
@@ -34,9 +35,10 @@ class HalfSecondTicker;
 // half second; the item's own `enabled` starts and stops it. Time comes from
 // quartzel::currentDateTime(), so a ManualClock moves it.
 //
-// Values: a rejected value (a time text that is no time, a format or style out of
+// Values: a rejected value (a text that is no time of day, a format or style out of
 // range) leaves the property as it was, is kept in lastError and announced by
-// errorRaised with the number 380; nothing is thrown into the QML engine. Properties
+// errorRaised with the number 380; nothing is thrown into the QML engine. An alarm time
+// is a time of day alone: a text with a date in it is rejected, not taken as midnight. Properties
 // declared together take effect together: `alarmEnabled: true` beside `alarmTime` arms
 // the alarm whichever the engine sets first.
 //
@@ -75,7 +77,7 @@ class QuartzelItem : public QQuickItem
     Q_PROPERTY(TimeFormat timeFormat READ timeFormat WRITE setTimeFormat NOTIFY timeFormatChanged FINAL)
     // Draw the read-out at the largest whole multiple that fits the item, centred.
     Q_PROPERTY(bool scaledToFit READ scaledToFit WRITE setScaledToFit NOTIFY scaledToFitChanged FINAL)
-    // The description of the last rejected value; empty when none was rejected.
+    // Which value of which property was last rejected, and why; empty when none was.
     Q_PROPERTY(QString lastError READ lastError NOTIFY lastErrorChanged FINAL)
 
 public:
@@ -135,14 +137,16 @@ Q_SIGNALS:
     void halfHour();
     // Input, in the widget's order: a double click reads mouseDown, mouseUp, click,
     // dblClick, mouseUp. button: 1 left, 2 right, 4 middle; shift: 1 Shift, 2 Ctrl,
-    // 4 Alt; x and y in the item's own coordinates. None while the item is disabled.
+    // 4 Alt; x and y in the item's own coordinates, or with scaledToFit in the read-out's
+    // own pixels. None while the item is disabled.
     void click();
     void dblClick();
     void mouseDown(int button, int shift, qreal x, qreal y);
     void mouseMove(int button, int shift, qreal x, qreal y);
     void mouseUp(int button, int shift, qreal x, qreal y);
-    // A value was rejected; lastError holds the description.
-    void errorRaised(int number, const QString &source, const QString &description);
+    // A value was rejected; text says which value of which property and why, as
+    // lastError does.
+    void errorRaised(int number, const QString &source, const QString &text);
 
     void alarmColorChanged();
     void alarmEnabledChanged();
@@ -181,7 +185,8 @@ private:
     void resizeSequence();
     void storeAlarmEnabled(bool enabled);
     bool setColor(OleColor &stored, const QColor &color);
-    void reject(const QString &source, const QString &description);
+    void reject(const ControlError &error);
+    QPointF toReadout(QPointF position) const;
     qreal devicePixelRatio() const;
     void updateImplicitSize();
     QRectF readoutRect() const;

@@ -343,6 +343,9 @@ void tst_QuartzelQuick::rejectedValueLeavesThePropertyAsItWas_data()
     QTest::newRow("alarm time that is a word")
         << QStringLiteral("alarmTime") << QVariant(QStringLiteral("19:30")) << QVariant(QStringLiteral("never"))
         << QVariant(QStringLiteral("19:30:00")) << QStringLiteral("\"never\"");
+    QTest::newRow("alarm time that is a date")
+        << QStringLiteral("alarmTime") << QVariant(QStringLiteral("6:15 PM")) << QVariant(QStringLiteral("2026-12-24"))
+        << QVariant(QStringLiteral("18:15:00")) << QStringLiteral("\"2026-12-24\"");
     QTest::newRow("time format 4") << QStringLiteral("timeFormat") << QVariant(1) << QVariant(4) << QVariant(1)
                                    << QStringLiteral("4");
     QTest::newRow("time format -1") << QStringLiteral("timeFormat") << QVariant(3) << QVariant(-1) << QVariant(3)
@@ -423,35 +426,46 @@ void tst_QuartzelQuick::formatTimeReportsTheBadArgument()
 
 void tst_QuartzelQuick::inputComesInTheWidgetsOrder_data()
 {
+    QTest::addColumn<bool>("scaled");
     QTest::addColumn<bool>("doubleClick");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("click") << false << Qt::LeftButton << Qt::KeyboardModifiers()
+    QTest::newRow("click") << false << false << Qt::LeftButton << Qt::KeyboardModifiers()
                            << QStringList{"down 1 0 (30,5)", "up 1 0 (30,5)", "click"};
-    QTest::newRow("right click with Ctrl") << false << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier)
+    QTest::newRow("right click with Ctrl") << false << false << Qt::RightButton << Qt::KeyboardModifiers(Qt::ControlModifier)
                                            << QStringList{"down 2 2 (30,5)", "up 2 2 (30,5)", "click"};
     QTest::newRow("double click: one down for the second press, no second click")
-        << true << Qt::LeftButton << Qt::KeyboardModifiers()
+        << false << true << Qt::LeftButton << Qt::KeyboardModifiers()
         << QStringList{"down 1 0 (30,5)", "up 1 0 (30,5)", "click", "dblClick", "up 1 0 (30,5)"};
+    QTest::newRow("scaled to fit: positions in the read-out's pixels")
+        << true << false << Qt::LeftButton << Qt::KeyboardModifiers()
+        << QStringList{"down 1 0 (30,5)", "up 1 0 (30,5)", "click"};
 }
 
 void tst_QuartzelQuick::inputComesInTheWidgetsOrder()
 {
+    QFETCH(bool, scaled);
     QFETCH(bool, doubleClick);
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QStringList, expected);
 
-    ClockView item({});
+    ClockView item({{QStringLiteral("style"), 1}, {QStringLiteral("scaledToFit"), scaled}});
     QQuickItem *c = item.clock();
     QVERIFY(c);
+    // Scaled, the long read-out fills 300 x 100 at three times its size from (3, 24).
+    const auto place = [scaled](QPoint readout) { return scaled ? QPoint(3, 24) + readout * 3 : readout; };
+    if (scaled) {
+        item.view.setResizeMode(QQuickView::SizeRootObjectToView);
+        item.view.resize(300, 100);
+    }
     item.view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&item.view));
     InputRecorder input(c);
 
-    const QPoint at(30, 5);
+    const QPoint at = place(QPoint(30, 5));
     if (doubleClick)
         QTest::mouseDClick(&item.view, button, modifiers, at);
     else
@@ -459,7 +473,7 @@ void tst_QuartzelQuick::inputComesInTheWidgetsOrder()
     QCOMPARE(input.events, expected);
 
     // Moving over the item without a button.
-    QTest::mouseMove(&item.view, QPoint(40, 9));
+    QTest::mouseMove(&item.view, place(QPoint(40, 9)));
     QTRY_VERIFY(!input.moves.isEmpty());
     QCOMPARE(input.moves.constLast(), QStringLiteral("move 0 0 (40,9)"));
 }
