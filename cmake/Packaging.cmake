@@ -1,7 +1,8 @@
 # The Debian packages, split the way Debian ships a Qt library and a program built on it:
 #
 #   belvane                      the program, its help, Bells.wav, icon, desktop entry,
-#                                AppStream description and manual page   (component Belvane)
+#                                AppStream description and manual page, and the wake
+#                                helper with its bus and polkit files    (component Belvane)
 #   libquartzelcontrol1          the shared library                      (QuartzelRuntime)
 #   libquartzelcontrol-dev       headers, unversioned link, CMake package (QuartzelDevelopment)
 #   libquartzelcontrol-designer  the Qt Designer plugin                  (QuartzelDesigner)
@@ -69,6 +70,9 @@ set(CPACK_COMPONENT_BELVANE_DEPENDS QuartzelRuntime)
 # Loaded at run time, so dpkg-shlibdeps cannot see it: the SVG image plugin that draws
 # the program's icon.
 set(CPACK_DEBIAN_BELVANE_PACKAGE_DEPENDS "libqt6svg6")
+# The wake helper asks polkit about each caller and systemd for the wake; without them
+# the program says that the computer cannot be woken, and works on.
+set(CPACK_DEBIAN_BELVANE_PACKAGE_RECOMMENDS "polkitd, systemd")
 set(CPACK_DEBIAN_BELVANE_DESCRIPTION "alarm clock with a seven-segment read-out
 Belvane is a small alarm clock for the desktop. Its window shows the time
 as a seven-segment read-out with the date and a status bar; minimised, it
@@ -78,7 +82,12 @@ It keeps one alarm with a time of day, the weekdays it rings on, a message
 and a wave file, reminds every minute until the alarm is answered or put
 off, and can chime on the full and the half hour. Command-line options stop
 or put off the alarm, switch it on or off and show the window of the
-running program.")
+running program.
+.
+On request it wakes the computer from sleep a minute before the alarm,
+through a small helper that the system bus starts as root: it sets or
+clears one systemd wake timer for the calling user, as polkit allows the
+active session, and does nothing else.")
 
 set(CPACK_DEBIAN_QUARTZELRUNTIME_PACKAGE_SECTION libs)
 # The shlibs file that lets packages built against the library depend on it, and the

@@ -104,7 +104,8 @@ echo "ok   manual page formats without warnings and describes every option"
 
 # --- binaries: stripped, symbols under the same build id, search paths, dependencies -------
 build_id() { readelf -n "$1" 2>/dev/null | awk '/Build ID:/ {print $3}'; }
-for bin in usr/bin/belvane "${libdir#/}/belvane/libbelvanesound.so" "${libdir#/}/libQuartzelControl.so.1.0.0" \
+for bin in usr/bin/belvane usr/libexec/belvane-wake-helper "${libdir#/}/belvane/libbelvanesound.so" \
+           "${libdir#/}/libQuartzelControl.so.1.0.0" \
            "${libdir#/}/qt6/plugins/designer/libquartzeldesigner.so" \
            "${libdir#/}/qt6/qml/QuartzelControl/libQuartzelQuick.so"; do
   [ -f "$unpacked/$bin" ] || fail "$bin not in the packages"

@@ -62,6 +62,10 @@ expect "default alarm sound" "usr/share/belvane/Bells.wav"
 expect "help contents"      "usr/share/belvane/help/contents.html"
 expect "desktop entry"      "usr/share/applications/belvane.desktop"
 expect "icon"               "usr/share/icons/hicolor/*/apps/belvane.*"
+expect "wake helper"        "usr/libexec/belvane-wake-helper"
+expect "its bus policy"     "usr/share/dbus-1/system.d/org.belvane.WakeHelper.conf"
+expect "its bus service"    "usr/share/dbus-1/system-services/org.belvane.WakeHelper.service"
+expect "its polkit action"  "usr/share/polkit-1/actions/org.belvane.wake-computer.policy"
 
 # The installed program must resolve the control library inside the tree on its own,
 # except in a build for a system prefix: there the library goes to a folder the dynamic
