@@ -42,10 +42,11 @@ expected="Good morning $name is 08:00:00 AM"
 
 # Qt's timers run on the monotonic clock: fake only the wall clock, which starts at the
 # given moment and runs on from there. The clock matches the alarm in its one second
-# only, and the accessibility bridge's start-up can hold the program for a few seconds,
-# so the program starts a quarter of a minute early.
+# only, and the program's start-up (the accessibility bridge's, and a sanitizer build's on
+# a loaded machine) can take a quarter of a minute: the program starts almost a minute
+# early, so that the check of the sound library below comes before the alarm.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  faketime -f "@2024-03-11 07:59:45" "$exe" >"$tmp/belvane.log" 2>&1 &
+  faketime -f "@2024-03-11 07:59:05" "$exe" >"$tmp/belvane.log" 2>&1 &
 app=$!
 pids+=($app)
 
@@ -57,7 +58,7 @@ echo "main window $main is up"
 alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/null | head -n1; }
 
 # The sound libraries (the program's sound module with libsndfile and libpulse) load on
-# first use; with the alarm a quarter of a minute away they are loaded ahead of it, before
+# first use; with the alarm less than a minute away they are loaded ahead of it, before
 # its sound is due.
 belvane=$(pgrep -P "$app" | head -n1) || true
 [ -n "$belvane" ] || belvane=$app
@@ -70,13 +71,13 @@ wait_for 10 '[[ $(sound_libraries) == *libbelvanesound* ]] || sounding' || true
 ! sounding || fail "the alarm's sound started before the check of its sound library"
 echo "sound library loaded ahead of the alarm, before its sound"
 
-wait_for 40 'test -n "$(alarm_window)"' || { import -window root "$out/no-alarm.png"; fail "no Alarm Message window"; }
+wait_for 90 'test -n "$(alarm_window)"' || { import -window root "$out/no-alarm.png"; fail "no Alarm Message window"; }
 win=$(alarm_window)
 echo "alarm window $win appeared"
-sleep 0.5
-import -window root "$out/alarm-window.png"
+# Its texts, read as a screen reader reads them, once its accessible tree has them.
 atspi=$(dirname "$0")/atspi.py
-shown=$(python3 "$atspi" find-name "Good morning") || fail "no message found in the alarm window"
+wait_for 10 'shown=$(python3 "$atspi" find-name "Good morning")' || fail "no message found in the alarm window"
+import -window root "$out/alarm-window.png"
 echo "message: $shown"
 [ "$shown" = "$expected" ] || fail "message is '$shown', expected '$expected'"
 
@@ -101,7 +102,7 @@ sleep 1
 kill -0 "$app" 2>/dev/null || fail "the main window took Ctrl+X while the alarm window was open"
 test -n "$(alarm_window)" || fail "the alarm window went away"
 
-read -r x y w h < <(python3 "$atspi" extents "Ok") || fail "no Ok button found"
+wait_for 10 'read -r x y w h < <(python3 "$atspi" extents "Ok")' || fail "no Ok button found"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 wait_for 5 'test -z "$(alarm_window)"' || fail "Ok did not close the alarm window"
 echo "Ok closed the alarm window"

@@ -64,7 +64,7 @@ name=$(getent passwd "$(id -u)" | cut -d: -f5 | cut -d, -f1)
 [ -n "$name" ] || name=$login
 
 use_faked_clock
-set_clock "2024-03-11 07:59:50"
+set_clock "2024-03-11 07:00:00"
 # Five repetitions of the bell, 14 s of sound before the window would open by itself.
 mkdir -p "$XDG_CONFIG_HOME/belvane"
 printf '[Settings]\nAlarm Repeat=5\n' >"$XDG_CONFIG_HOME/belvane/belvane.conf"
@@ -80,13 +80,17 @@ atspi() { python3 "$(dirname "$0")/atspi.py" "$@"; }
 
 echo "== A: the notification at 08:00:00 and its actions"
 m=$(mark)
+# Once the program is up, its clock moves to a few seconds before the alarm: a clock set by
+# hand, as far as the program can tell, which leaves an alarm still ahead alone. (Started
+# that close to the alarm, a start-up held up on a loaded machine would run into it.)
+set_clock "2024-03-11 07:59:50"
 wait_for 30 'test "$(displayed)" -ge 1' || fail "no notification at the alarm"
 wait_for 5 'since $m | grep -q "member=AlarmWentOff"' || fail "no AlarmWentOff on the bus"
 since "$m" | grep -A2 'member=AlarmWentOff' | grep -q 'string "08:00:00 AM"' || fail "AlarmWentOff without its time"
 since "$m" | grep -A2 'member=AlarmWentOff' | grep -q 'int32 0' || fail "an alarm on time reported late"
 since "$m" | grep -q 'string "Alarm at 08:00:00 AM"' || fail "notification without its summary"
 since "$m" | grep -q "string \"Good morning $name is 08:00:00 AM\"" || fail "notification without the message"
-since "$m" | tr -s ' \n' ' ' | grep -q 'string "urgency" variant byte 2' || fail "notification not critical"
+[[ $(since "$m" | tr -s ' \n' ' ') == *'string "urgency" variant byte 2'* ]] || fail "notification not critical"
 echo "notification and AlarmWentOff seen"
 test -z "$(alarm_window)" || fail "the alarm window opened before the sound's repetitions"
 choose Stop
@@ -101,7 +105,7 @@ echo "Sleep: window asleep, notification closed"
 m=$(mark)
 set_clock "2024-03-11 08:05:00"
 wait_for 15 'test "$(displayed)" -ge 1' || fail "the wake-up brought no notification"
-atspi find-name "Alarm Activated" >/dev/null || fail "the window did not wake"
+wait_for 10 'atspi find-name "Alarm Activated" >/dev/null' || fail "the window did not wake"
 choose Stop
 wait_for 10 'test -z "$(alarm_window)"' || fail "the notification's Stop did not close the window"
 wait_for 5 'test "$(displayed)" -eq 0' || fail "the notification stayed after Stop"
@@ -111,7 +115,7 @@ m=$(mark)
 set_clock "2024-03-12 07:59:55"
 wait_for 30 'test -n "$(alarm_window)"' || fail "no alarm on Tuesday"
 test "$(displayed)" -ge 1 || fail "no notification on Tuesday"
-read -r x y w h < <(atspi extents "Ok") || fail "no Ok button found"
+wait_for 10 'read -r x y w h < <(atspi extents "Ok")' || fail "no Ok button found"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 wait_for 5 'test -z "$(alarm_window)"' || fail "Ok did not close the alarm window"
 wait_for 5 'test "$(displayed)" -eq 0' || fail "the window's Ok left the notification"
@@ -119,25 +123,30 @@ echo "Tuesday: the window's Ok closed the notification"
 
 echo "== B: stopped for 3 s across 08:00:00"
 # A program started afresh, whose fake clock starts with it: a changed file restarts the
-# clock only at the program's next look at it, which a loaded machine can delay.
+# clock only at the program's next look at it, which a loaded machine can delay. Its clock
+# starts half a minute before the alarm, time enough for a start-up on a loaded machine, and
+# it is stopped at 07:59:58.3 on that clock.
 kill "$app"
 wait "$app" 2>/dev/null || true
-set_clock "2024-03-13 07:59:50"
+set_clock "2024-03-13 07:59:30"
 launched=$(date +%s.%N)
 start_app
-wait_for 15 'test -n "$(main_window)"' || fail "no main window after the restart"
-sleep "$(awk -v l="$launched" -v n="$(date +%s.%N)" 'BEGIN { d = 8.3 - (n - l); print (d > 0 ? d : 0) }')"
+wait_for 25 'test -n "$(main_window)"' || fail "no main window after the restart"
+stop_at=28.3
+left=$(awk -v l="$launched" -v n="$(date +%s.%N)" -v s="$stop_at" 'BEGIN { print s - (n - l) }')
+awk -v d="$left" 'BEGIN { exit !(d > 0) }' || fail "the program took more than $stop_at s to show its window"
+sleep "$left"
 m=$(mark)
 kill -STOP "$app"
 sleep 3
 kill -CONT "$app"
 # At once: within the first ticks after SIGCONT (the allowance is for a loaded machine).
 wait_for 8 'since $m | grep -q "member=AlarmWentOff"' || fail "the alarm did not go off at once after SIGCONT"
-late=$(since "$m" | grep -A2 'member=AlarmWentOff' | awk '/int32/ {print $2; exit}')
+late=$(since "$m" | grep -A2 'member=AlarmWentOff' | awk '/int32/ && !f {print $2; f = 1}')
 [ "${late:-0}" -ge 1 ] || fail "the late alarm was reported $late s late"
 since "$m" | grep -q 'Late by [0-9]* second' || fail "the notification does not say how late"
 wait_for 30 'test -n "$(alarm_window)"' || fail "no alarm window after the late alarm"
-shown=$(atspi find-name "Late by") || fail "the window does not say how late"
+wait_for 10 'shown=$(atspi find-name "Late by")' || fail "the window does not say how late"
 echo "late by $late s; window: $shown"
 out_stop=$("$exe" --stop 2>&1) || fail "--stop: $out_stop"
 [ "$out_stop" = "Alarm stopped" ] || fail "--stop said '$out_stop'"

@@ -112,8 +112,10 @@ start_bus_monitor() {
     >"$tmp/monitor.log" 2>&1 &
   pids+=($!)
 }
+# A reader of since may stop early (grep -q): tail, cut off by SIGPIPE then, must not fail
+# the pipeline under pipefail.
 mark() { wc -l <"$tmp/monitor.log"; }
-since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log"; }
+since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log" || true; }
 count_in() { since "$1" | grep -c -F -- "$2" || true; }
 
 # dunst, its context menu answered by a stand-in for dmenu that picks the word written to
