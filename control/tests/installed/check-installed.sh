@@ -148,9 +148,20 @@ if grep -q '^BELVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "ok   README example ran for 3 s (timed alarm and hour only in a build without sanitizers)"
 else
   command -v faketime >/dev/null || fail "no faketime (Debian package faketime)"
-  set +e
-  timeout -s INT 7 faketime -f "@2026-03-02 07:59:57" "$work/checks/readme_example" 7:59:59 >"$work/example.out" 2>"$work/example.err"
-  set -e
+  # The clock starts half a minute before the alarm, time enough for the example's start on
+  # a loaded machine, which it only has in the one second of the alarm; the example is
+  # stopped once it has told the hour.
+  timeout -s INT 120 faketime -f "@2026-03-02 07:59:30" "$work/checks/readme_example" 7:59:59 \
+    >"$work/example.out" 2>"$work/example.err" &
+  example=$!
+  pids+=($example)
+  for ((i = 0; i < 2400; i++)); do
+    grep -q '^Hour ' "$work/example.out" && break
+    kill -0 "$example" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -INT "$example" 2>/dev/null || true
+  wait "$example" 2>/dev/null || true
   alarms=$(grep -c '^AlarmTriggered 07:59:59 AM$' "$work/example.out" || true)
   hours=$(grep -c '^Hour 08:00:00 AM$' "$work/example.out" || true)
   if [ "$alarms" != 1 ] || [ "$hours" != 1 ] || [ "$(wc -l <"$work/example.out")" != 2 ]; then
