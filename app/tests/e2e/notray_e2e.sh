@@ -58,7 +58,8 @@ echo "ended"
 
 echo "== the alarm on: closing the window leaves it running"
 printf '[Settings]\nAlarm Repeat=2\n' >"$XDG_CONFIG_HOME/belvane/belvane.conf"
-set_clock "2024-03-11 07:59:30"
+# Well before the alarm: a slow start (a loaded machine) must not reach it.
+set_clock "2024-03-11 07:00:00"
 start_app
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 win=$(main_window)

@@ -86,7 +86,8 @@ start_app() {
   up=$(date +%s.%N)
 }
 running() { kill -0 "$app" 2>/dev/null; }
-set_clock "2024-03-11 07:59:00"
+# Well before the alarm: a slow start (a loaded machine) must not reach it.
+set_clock "2024-03-11 07:00:00"
 start_app
 picture Belvane "$out/mainwindow.png"
 echo "main window shown: $(views | grep '^Belvane|')"
@@ -128,6 +129,7 @@ wait_for 5 '! shown "Alarm Message"' || fail "--stop did not close the alarm win
 echo "== a StatusNotifierItem host, started 5 s after the program"
 kill "$app"
 wait "$app" 2>/dev/null || true
+set_clock "2024-03-11 07:00:00"
 start_app
 sleep "$(awk -v u="$up" -v n="$(date +%s.%N)" 'BEGIN { d = 5 - (n - u); print (d > 0 ? d : 0) }')"
 echo "the host starts $(awk -v u="$up" -v n="$(date +%s.%N)" 'BEGIN { printf "%.1f", n - u }') s after the program"
