@@ -106,8 +106,10 @@ private slots:
         QTest::newRow("silent stored as 1 is silent too") << at(11) << Weekdays << on << Flag(1) << qint16(3) << 0 << true;
         QTest::newRow("repeat 3: three plays, then the window") << at(11) << Weekdays << on << Flag(0) << qint16(3) << 3 << true;
         QTest::newRow("repeat 10") << at(13) << Weekdays << on << Flag(0) << qint16(10) << 10 << true;
-        QTest::newRow("repeat 0: no sound, window") << at(11) << Weekdays << on << Flag(0) << qint16(0) << 0 << true;
-        QTest::newRow("negative repeat: no sound, window") << at(11) << Weekdays << on << Flag(0) << qint16(-4) << 0 << true;
+        // The settings hold 1 to 10 plays, whatever they are handed.
+        QTest::newRow("repeat 0 plays once") << at(11) << Weekdays << on << Flag(0) << qint16(0) << 1 << true;
+        QTest::newRow("negative repeat plays once") << at(11) << Weekdays << on << Flag(0) << qint16(-4) << 1 << true;
+        QTest::newRow("repeat 30000 plays ten times") << at(11) << Weekdays << on << Flag(0) << qint16(30000) << 10 << true;
     }
 
     void dispatch()
@@ -423,6 +425,29 @@ private slots:
         answerAlarm();
         QCOMPARE(m_sound->plays.size(), 3);
         QCOMPARE(m_window->shows, 1);
+    }
+
+    void playCount_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("plays");
+        QTest::newRow("0: no sound") << 0 << 0;
+        QTest::newRow("negative: no sound") << -3 << 0;
+        QTest::newRow("3") << 3 << 3;
+        QTest::newRow("10") << 10 << 10;
+        QTest::newRow("11 held to 10") << 11 << 10;
+        QTest::newRow("30000 held to 10") << 30000 << 10;
+    }
+
+    // However the count came about, one play repeats its file at most ten times.
+    void playCount()
+    {
+        QFETCH(int, count);
+        QFETCH(int, plays);
+        m_alarm->PlayWaveFile(qint16(count), m_folder->alarmWave());
+        deliverQueued();
+        QCOMPARE(m_sound->plays.size(), plays);
+        QVERIFY(!m_player->isPlaying());
     }
 
     void countIsReadOnce()

@@ -307,8 +307,9 @@ void tst_SettingsDialog::openAndOk_data()
     repeat0.AlarmRepeat = 0;
     AlarmSettings repeat1 = s;
     repeat1.AlarmRepeat = 1;
-    QTest::newRow("repeat count 0 from the store is kept as 1")
-        << repeat0 << FlagFalse << true << true << false << repeat1 << FlagTrue;
+    // The settings take a count of 0 as 1 already: Ok finds nothing changed.
+    QTest::newRow("repeat count 0 handed to the settings is 1, nothing to save")
+        << repeat0 << FlagFalse << true << true << false << repeat1 << FlagFalse;
 
     AlarmSettings hour99 = s;
     hour99.AlarmHour = 99;

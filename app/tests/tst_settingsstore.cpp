@@ -115,12 +115,14 @@ int runSaveLoop(const QString &configHome, const QString &programFolder)
 
 AlarmSettings importedDefaults()
 {
-    // What a zero-length old file gives: everything zero or empty, the two names unknown.
+    // What a zero-length old file gives: everything zero or empty, the two names unknown;
+    // only the repeat count is brought up to the one play the program takes at least.
     AlarmSettings s = defaultAlarmSettings();
     s.AlarmEnabled = s.AlarmSunday = s.AlarmMonday = s.AlarmTuesday = s.AlarmWednesday =
         s.AlarmThursday = s.AlarmFriday = s.AlarmSaturday = quartzel::FlagFalse;
     s.AlarmSound.clear();
-    s.AlarmRepeat = s.AlarmHour = s.AlarmMinute = s.AlarmSecond = 0;
+    s.AlarmHour = s.AlarmMinute = s.AlarmSecond = 0;
+    s.AlarmRepeat = 1;
     s.TimeFormat = QStringLiteral("hh:mm:ss");
     s.DateFormat = QStringLiteral("Long Date");
     s.AlarmMessage.clear();
@@ -277,6 +279,14 @@ void TstProgramSettings::loadFromStore_data()
     QTest::newRow("hour outside 16 bits keeps default")
         << QByteArray("[Settings]\nAlarm%20Hour=65542\n") << d;
     QTest::newRow("empty number keeps default") << QByteArray("[Settings]\nAlarm%20Repeat=\n") << d;
+    QTest::newRow("repeat 30000 held to 10")
+        << QByteArray("[Settings]\nAlarm%20Repeat=30000\n") << with([](AlarmSettings &s) { s.AlarmRepeat = 10; });
+    QTest::newRow("repeat 11 held to 10")
+        << QByteArray("[Settings]\nAlarm%20Repeat=11\n") << with([](AlarmSettings &s) { s.AlarmRepeat = 10; });
+    QTest::newRow("repeat 0 raised to 1")
+        << QByteArray("[Settings]\nAlarm%20Repeat=0\n") << with([](AlarmSettings &s) { s.AlarmRepeat = 1; });
+    QTest::newRow("negative repeat raised to 1")
+        << QByteArray("[Settings]\nAlarm%20Repeat=-32768\n") << with([](AlarmSettings &s) { s.AlarmRepeat = 1; });
     QTest::newRow("hour 99 kept as stored")
         << QByteArray("[Settings]\nAlarm%20Hour=99\n") << with([](AlarmSettings &s) { s.AlarmHour = 99; });
     QTest::newRow("other time format kept unchanged")
@@ -369,7 +379,7 @@ void TstProgramSettings::saveThenLoad_data()
     awkward.TimeFormat = QStringLiteral("a,b,c");
     QTest::newRow("texts INI could mistake") << awkward;
     AlarmSettings extremes = d;
-    extremes.AlarmRepeat = -32768;
+    extremes.AlarmSecond = -32768;
     extremes.AlarmHour = 32767;
     extremes.AlarmMinute = -1;
     QTest::newRow("16-bit extremes") << extremes;
@@ -757,6 +767,10 @@ void TstProgramSettings::importOldFile_data()
     f.timeName.clear();
     f.dateName.clear();
     QTest::newRow("empty names") << f.bytes() << s;
+
+    f.repeat = 30000;
+    s.AlarmRepeat = 10;
+    QTest::newRow("repeat 30000 held to 10") << f.bytes() << s;
 
     AlarmSettings zero = importedDefaults();
     zero.AlarmSound.clear();

@@ -11,6 +11,9 @@
 
 namespace belvane {
 
+static_assert(SoundPlayer::MaxCount == MaxAlarmRepeat,
+              "the player plays every repeat count the settings hold, and no more");
+
 namespace {
 QTime wholeSeconds(const QTime &t)
 {

@@ -52,6 +52,16 @@ struct AlarmSettings
 // The record with every default, AlarmSound included (programFolder() + "Bells.wav").
 AlarmSettings defaultAlarmSettings();
 
+// The repeat counts of the alarm's sound the program plays: what the settings dialog
+// offers, and what every way in (the store, an old settings file) is brought into.
+inline constexpr qint16 MinAlarmRepeat = 1;
+inline constexpr qint16 MaxAlarmRepeat = 10;
+
+// count brought into MinAlarmRepeat..MaxAlarmRepeat. A store edited by hand or an old
+// settings file may hold any 16-bit number; 30000 would ring for a day before the alarm
+// window could be answered, and 0 would make an alarm that is not silent play nothing.
+qint16 boundedAlarmRepeat(qint16 count);
+
 // Whether the stored alarm time is one the clock accepts: hour 0-23, minute and second
 // 0-59. The record keeps whatever the store held; while this is false the clock's alarm
 // must stay off, since the clock would keep its previous alarm time instead.

@@ -108,7 +108,7 @@ void applyLegacySettingsRecord(const LegacySettingsRecord &r, AlarmSettings &s)
     s.AlarmFriday = normalisedFlag(r.AlarmFriday);
     s.AlarmSaturday = normalisedFlag(r.AlarmSaturday);
     s.AlarmSound = r.AlarmSound;
-    s.AlarmRepeat = r.AlarmRepeat;
+    s.AlarmRepeat = boundedAlarmRepeat(r.AlarmRepeat);
     s.AlarmHour = r.AlarmHour;
     s.AlarmMinute = r.AlarmMinute;
     s.AlarmSecond = r.AlarmSecond;

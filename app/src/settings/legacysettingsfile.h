@@ -50,7 +50,7 @@ QString decodeWindows1252(QByteArrayView bytes);
 // Copies the record into settings. Day and switch flags become -1 for any non-zero value;
 // "Medium Time" selects the 12-hour pattern and "Short Date" the short date, exactly and
 // case-sensitively; every other name selects the 24-hour pattern and the long date.
-// AlarmSilent, HourSound and HalfHourSound are not in the record and are left alone.
+// The repeat count is brought into 1..10 (boundedAlarmRepeat). AlarmSilent, HourSound and HalfHourSound are not in the record and are left alone.
 void applyLegacySettingsRecord(const LegacySettingsRecord &record, AlarmSettings &settings);
 
 } // namespace belvane

@@ -17,7 +17,7 @@ AlarmSettings pendingCopyOf(const AlarmSettings &settings)
                                               : LongDateFormat);
     if (!quartzel::isTrue(AlarmIsArmed(copy)))
         copy.AlarmEnabled = quartzel::FlagFalse;
-    copy.AlarmRepeat = std::clamp(copy.AlarmRepeat, MinAlarmRepeat, MaxAlarmRepeat);
+    copy.AlarmRepeat = boundedAlarmRepeat(copy.AlarmRepeat);
     return copy;
 }
 

@@ -7,10 +7,6 @@
 
 namespace belvane {
 
-// The repeat counts the dialog offers.
-inline constexpr qint16 MinAlarmRepeat = 1;
-inline constexpr qint16 MaxAlarmRepeat = 10;
-
 // The working copy as the dialog opens on it: the time and date formats folded onto the
 // two values offered, the alarm switched off when no day is active, and a repeat count
 // outside 1..10 brought into that range so that what the spin control shows is what Ok

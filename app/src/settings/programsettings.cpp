@@ -10,16 +10,23 @@ ProgramSettings::ProgramSettings(QObject *parent)
 }
 
 ProgramSettings::ProgramSettings(const AlarmSettings &initial, QObject *parent)
-    : QObject(parent), m_settings(initial)
+    : QObject(parent), m_settings(bounded(initial))
 {
     buildNameTables();
 }
 
+AlarmSettings ProgramSettings::bounded(AlarmSettings settings)
+{
+    settings.AlarmRepeat = boundedAlarmRepeat(settings.AlarmRepeat);
+    return settings;
+}
+
 void ProgramSettings::setSettings(const AlarmSettings &settings)
 {
-    if (settings == m_settings)
+    const AlarmSettings taken = bounded(settings);
+    if (taken == m_settings)
         return;
-    m_settings = settings;
+    m_settings = taken;
     emit settingsChanged();
 }
 

@@ -24,7 +24,8 @@ public:
     quartzel::Flag SettingsChanged() const { return m_changed; }
 
     // Replaces the record; signals settingsChanged when anything differs. The flag is
-    // left as it is.
+    // left as it is. Whatever the caller hands in, the record holds a repeat count the
+    // program plays (boundedAlarmRepeat).
     void setSettings(const AlarmSettings &settings);
     // Switches the alarm on or off (the menus' toggle); the flag is left as it is.
     void setAlarmEnabled(quartzel::Flag enabled);
@@ -40,6 +41,8 @@ signals:
     void settingsChanged();
 
 private:
+    static AlarmSettings bounded(AlarmSettings settings);
+
     AlarmSettings m_settings;
     quartzel::Flag m_changed = quartzel::FlagFalse;
 };

@@ -117,6 +117,7 @@ void readStore(QSettings &store, AlarmSettings &s)
         }
     }
     store.endGroup();
+    s.AlarmRepeat = boundedAlarmRepeat(s.AlarmRepeat);
 }
 
 void writeStore(QSettings &store, const AlarmSettings &s)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QThread>
 
+#include <algorithm>
+
 namespace belvane {
 
 namespace {
@@ -41,10 +43,11 @@ SoundPlayer::~SoundPlayer()
     *abandoned << m_thread;
 }
 
-bool SoundPlayer::play(const QString &path, int count, Resolve resolve)
+bool SoundPlayer::play(const QString &path, int requested, Resolve resolve)
 {
     if (m_playing)
         return false;
+    const int count = std::min(requested, MaxCount);
     m_playing = true;
     m_stop = std::make_shared<std::atomic<bool>>(false);
     if (!soundOutput()->playsOnSoundThread()) {

@@ -36,8 +36,13 @@ public:
     // ending.
     ~SoundPlayer() override;
 
-    // Starts playing path count times (count read once; 0 or less plays nothing but
-    // still finishes). Returns false, and plays nothing, while another sound plays.
+    // The most times one play repeats its file, whatever count it is given: no request
+    // can keep the alarm window and its answers away for longer than ten sounds.
+    static constexpr int MaxCount = 10;
+
+    // Starts playing path count times (count read once and held to MaxCount; 0 or less
+    // plays nothing but still finishes). Returns false, and plays nothing, while another
+    // sound plays.
     bool play(const QString &path, int count, Resolve resolve = {});
     // Ends the sound now; finished() follows as for a sound that ended by itself.
     void stop();
