@@ -177,8 +177,8 @@ private slots:
         QTest::newRow("midnight to 00:05") << QTime(0, 0, 0) << 0 << 5;
     }
 
-    // Asleep until the start of the wake minute; then the window comes back modeless,
-    // in front, and sounds again.
+    // Asleep until the start of the wake minute; then the window comes back in front and
+    // sounds again, still blocking the main window.
     void sleep()
     {
         QFETCH(QTime, pressed);
@@ -211,8 +211,7 @@ private slots:
 
         QVERIFY(m_window->isLoaded());
         QVERIFY(m_window->isVisible());
-        QVERIFY(!m_window->isModal());
-        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(blocksMainWindow());
         QCOMPARE(m_window->statusText(), QStringLiteral("Alarm Activated"));
         QCOMPARE(m_trayHost->lastTip(), QStringLiteral("Belvane - Alarm Activated"));
         QCOMPARE(m_sound->plays, QStringList{m_folder->alarmWave()});
@@ -403,11 +402,11 @@ private slots:
         for (int tick = 0; tick < 120; ++tick)
             m_window->Timer2Tick();
         QVERIFY(held.waitForStarted(1));
-        QCOMPARE(m_trayHost->tips.count(QStringLiteral("Belvane - Alarm Ignored")), 1);
         for (int i = 0; i < 100; ++i)
             m_window->Timer2Tick();
         held.releaseOne();
         QTRY_VERIFY(!m_player->isPlaying());
+        QCOMPARE(m_trayHost->tips.count(QStringLiteral("Belvane - Alarm Ignored")), 1);
         for (int tick = 1; tick < 120; ++tick)
             m_window->Timer2Tick();
         QCOMPARE(held.started(), 1);
@@ -416,6 +415,42 @@ private slots:
         QCOMPARE(m_window->statusText(), QStringLiteral("Alarm Ignored"));
         held.releaseOne();
         QTRY_VERIFY(!m_player->isPlaying());
+        m_window->AcceptCommandClick();
+    }
+
+    void reminderStatusFollowsItsSound_data()
+    {
+        QTest::addColumn<bool>("sleepDuringSound");
+        QTest::newRow("unanswered: Alarm Ignored once the sound has ended") << false;
+        QTest::newRow("Sleep during the sound: the sleep stands") << true;
+    }
+
+    // The reminder comes to the front and sounds first; "Alarm Ignored" and its tip follow
+    // the sound's end. An answer given meanwhile is not overwritten by them.
+    void reminderStatusFollowsItsSound()
+    {
+        QFETCH(bool, sleepDuringSound);
+        BlockingSound held;
+        auto restore = holdSounds(held);
+        m_window->showAlarm(Thursday8am);
+        for (int tick = 0; tick < 120; ++tick)
+            m_window->Timer2Tick();
+        QVERIFY(held.waitForStarted(1));
+        QCOMPARE(m_window->statusText(), QStringLiteral("Alarm Activated"));
+        QCOMPARE(m_trayHost->lastTip(), QStringLiteral("Belvane - Alarm Activated"));
+        if (sleepDuringSound)
+            m_window->SleepCommandClick();
+        held.releaseOne();
+        QTRY_VERIFY(!m_player->isPlaying());
+        if (sleepDuringSound) {
+            QCOMPARE(m_trayHost->lastTip(), QStringLiteral("Belvane - Sleep Activated"));
+            QCOMPARE(m_trayHost->tips.count(QStringLiteral("Belvane - Alarm Ignored")), 0);
+            m_window->Timer1Tick();
+            QCOMPARE(m_window->statusText(), QStringLiteral("Sleeping for 5 minutes"));
+        } else {
+            QCOMPARE(m_window->statusText(), QStringLiteral("Alarm Ignored"));
+            QCOMPARE(m_trayHost->lastTip(), QStringLiteral("Belvane - Alarm Ignored"));
+        }
         m_window->AcceptCommandClick();
     }
 

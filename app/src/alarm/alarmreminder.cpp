@@ -66,7 +66,7 @@ AlarmReminder::Step AlarmReminder::Timer2Tick()
     if (m_sleeping != quartzel::FlagFalse)
         return {};
     m_status = Status::Ignored;
-    return {true, true, TipAlarmIgnored};
+    return {true, true, TipAlarmIgnored, true};
 }
 
 const char *AlarmReminder::SleepCommandClick(const QDateTime &now)

@@ -21,23 +21,27 @@ public:
     // What a tick asks of the window.
     struct Step
     {
-        // Come back to the front (the wake-up also shows the window again, modeless).
+        // Come back to the front.
         bool bringToFront = false;
         // Sound the alarm again (unless the alarm is silent).
         bool soundAgain = false;
-        // The tray tip to show now; empty for no change.
+        // The tray tip to show; empty for no change.
         const char *trayTip = nullptr;
+        // The status and the tip follow the sound: they are shown once it has ended (the
+        // reminder). Otherwise they are shown before it starts (the wake-up).
+        bool showAfterSound = false;
     };
 
     // The window's load: awake, status "Alarm Activated", blink counter at 1.
     void load();
 
     // Timer1: while asleep, the status reads "Sleeping for 5 minutes"; the first tick at
-    // or after the wake-up time wakes (status "Alarm Activated", window to the front and
-    // shown modeless, the sound again). A tick that comes late still wakes.
+    // or after the wake-up time wakes (status "Alarm Activated", window to the front, the
+    // sound again). A tick that comes late still wakes.
     Step Timer1Tick(const QDateTime &now);
     // Timer2: the next blink picture (1 or 2, see blinkPicture()) and, after 120 ticks
-    // without an answer, the reminder: to the front, the sound again, "Alarm Ignored".
+    // without an answer, the reminder: to the front, the sound again, then "Alarm
+    // Ignored".
     Step Timer2Tick();
     // "Sleep": wakes at the start of the minute five minutes after now.
     const char *SleepCommandClick(const QDateTime &now);

@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <utility>
+
 namespace belvane {
 
 namespace {
@@ -146,7 +148,12 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
     connect(Timer2, &QTimer::timeout, this, &frmDisplayAlarmMessage::Timer2Tick);
     connect(AcceptCommand, &QPushButton::clicked, this, &frmDisplayAlarmMessage::AcceptCommandClick);
     connect(SleepCommand, &QPushButton::clicked, this, &frmDisplayAlarmMessage::SleepCommandClick);
-    connect(&m_player, &SoundPlayer::finished, this, [this] { m_ownSound = false; });
+    connect(&m_player, &SoundPlayer::finished, this, [this] {
+        if (!std::exchange(m_ownSound, false))
+            return;
+        if (std::exchange(m_showAfterSound, false) && m_loaded)
+            showStatus(m_tipAfterSound);
+    });
 }
 
 frmDisplayAlarmMessage::~frmDisplayAlarmMessage()
@@ -235,6 +242,7 @@ void frmDisplayAlarmMessage::unload()
     const QIcon mainIcon = m_mainWindow ? m_mainWindow->windowIcon() : QApplication::windowIcon();
     m_tray.SetTrayIconAndTip(mainIcon, QString::fromLatin1(TipAlarmOn));
     m_reminder.load();
+    m_showAfterSound = false;
     m_lateNote.clear();
     hide();
     emit alarmDismissed();
@@ -249,15 +257,28 @@ void frmDisplayAlarmMessage::playAlarmAgain()
         m_ownSound = true;
 }
 
-void frmDisplayAlarmMessage::apply(const AlarmReminder::Step &step)
+void frmDisplayAlarmMessage::showStatus(const char *trayTip)
 {
     m_statusPanel->setText(m_reminder.statusText());
-    if (step.trayTip)
-        m_tray.SetTrayTip(QString::fromLatin1(step.trayTip));
+    if (trayTip)
+        m_tray.SetTrayTip(QString::fromLatin1(trayTip));
+}
+
+void frmDisplayAlarmMessage::apply(const AlarmReminder::Step &step)
+{
+    if (!step.showAfterSound)
+        showStatus(step.trayTip);
     if (step.bringToFront)
         bringToFront();
     if (step.soundAgain)
         playAlarmAgain();
+    if (step.showAfterSound) {
+        // A sound of the window's own is playing: its end shows them (see the constructor).
+        m_showAfterSound = m_ownSound;
+        m_tipAfterSound = step.trayTip;
+        if (!m_showAfterSound)
+            showStatus(step.trayTip);
+    }
 }
 
 void frmDisplayAlarmMessage::Timer1Tick()
@@ -268,15 +289,9 @@ void frmDisplayAlarmMessage::Timer1Tick()
     m_timePanel->setText(formatTimeSetting(now.time(), m_settings.Settings().TimeFormat));
     if (m_ownSound)
         return;
-    const bool wasSleeping = m_reminder.Sleeping() == quartzel::FlagTrue;
-    const AlarmReminder::Step step = m_reminder.Timer1Tick(now);
-    if (wasSleeping && m_reminder.Sleeping() != quartzel::FlagTrue && isModal()) {
-        // Woken, the window no longer blocks the main window.
-        hide();
-        setWindowModality(Qt::NonModal);
-        show();
-    }
-    apply(step);
+    // A wake-up leaves the window modal to the main window: that stays blocked from the
+    // window's load to its unload, so nothing opened from it can cover Ok and Sleep.
+    apply(m_reminder.Timer1Tick(now));
 }
 
 void frmDisplayAlarmMessage::Timer2Tick()
@@ -296,6 +311,9 @@ void frmDisplayAlarmMessage::SleepCommandClick()
 {
     if (!m_loaded)
         return;
+    // The user's answer stands: a reminder sound that ends afterwards no longer says
+    // "Alarm Ignored".
+    m_showAfterSound = false;
     m_tray.SetTrayTip(QString::fromLatin1(m_reminder.SleepCommandClick(quartzel::currentDateTime())));
     emit alarmSnoozed();
 }

@@ -27,8 +27,8 @@ class TrayIcon;
 // comes to the front and sounds the alarm again once a minute. "Ok" or the close box
 // unloads it; "Sleep" puts the alarm off to the start of the minute five minutes on.
 // The window's logic is an AlarmReminder; the window shows it. It is modal to the main
-// window (its parent) from load to unload, until the first wake-up shows it modeless;
-// the tray and everything else of the program keep working meanwhile.
+// window (its parent) from load to unload, wake-ups included; the tray and everything
+// else of the program keep working meanwhile.
 class frmDisplayAlarmMessage final : public QDialog, public AlarmWindow
 {
     Q_OBJECT
@@ -98,6 +98,7 @@ private:
     void load(const QDateTime &wentOffAt);
     void bringToFront();
     void apply(const AlarmReminder::Step &step);
+    void showStatus(const char *trayTip);
     void playAlarmAgain();
 
     ProgramSettings &m_settings;
@@ -112,6 +113,9 @@ private:
     // True while the window's own alarm sound plays: the timers hold still then, so the
     // minute to the next reminder starts when the sound has ended.
     bool m_ownSound = false;
+    // The reminder's status and tip wait for the end of its sound.
+    bool m_showAfterSound = false;
+    const char *m_tipAfterSound = nullptr;
 };
 
 } // namespace belvane
