@@ -23,12 +23,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 using namespace belvane;
@@ -82,12 +84,16 @@ struct AnsweringBoxes final : MessageBoxes
     Log *log = nullptr;
     bool answer = false;
     QStringList questions;
+    // Runs while the question is open.
+    std::function<void()> whileAsked;
     void critical(const QString &, const QString &) override {}
     bool question(const QString &title, const QString &text) override
     {
         questions << title + u'|' + text;
         if (log)
             *log << QStringLiteral("question");
+        if (whileAsked)
+            whileAsked();
         return answer;
     }
 };
@@ -166,11 +172,16 @@ private slots:
     void timeFormatReachesTheClock_data();
     void timeFormatReachesTheClock();
     void readSettingsLeavesTheClocksFormatUntilTheSettingsCommand();
+    void settingsCommandHandsTheFormatOverOnEveryClose_data();
+    void settingsCommandHandsTheFormatOverOnEveryClose();
     void rejectedAlarmTimeNeverRings_data();
     void rejectedAlarmTimeNeverRings();
     void saveQuestionAtShutdown_data();
     void saveQuestionAtShutdown();
     void exitWhileTheAlarmWindowIsOpen();
+    void trayIsDeafFromTheStartOfTheShutdown();
+    void tipFollowsTheSettingsAfterOk_data();
+    void tipFollowsTheSettingsAfterOk();
     void trayWorksUnderEveryModalWindow_data();
     void trayWorksUnderEveryModalWindow();
     void minimiseAndTrayRestore_data();
@@ -430,18 +441,41 @@ void tst_frmMain::readSettingsLeavesTheClocksFormatUntilTheSettingsCommand()
     w.ClockTimerTick();
     QCOMPARE(w.clock()->TimeFormat(), 0);
 
-    // Cancel leaves it; Ok hands the format over.
+    // The tray's settings dialog does not hand it over.
+    w.showSettings(false);
+    auto *dialog = w.findChild<frmSettings *>();
+    QVERIFY(dialog);
+    dialog->AcceptCommand->click();
+    QCOMPARE(w.clock()->TimeFormat(), 0);
+}
+
+void tst_frmMain::settingsCommandHandsTheFormatOverOnEveryClose_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("Ok") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// The Options menu's settings command hands the time format to the clock however its
+// dialog closes: a Read Settings before it brought the format the dialog shows.
+void tst_frmMain::settingsCommandHandsTheFormatOverOnEveryClose()
+{
+    QFETCH(bool, ok);
+    Fixture f;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+    f.storeValue(QStringLiteral("Time Format"), QStringLiteral("hh:mm:ss"));
+    w.findChild<QAction *>(QStringLiteral("Open"))->trigger();
+    QCOMPARE(w.clock()->TimeFormat(), 0);
+
     w.programSettingsCommand();
     auto *dialog = w.findChild<frmSettings *>();
     QVERIFY(dialog);
-    dialog->RejectCommand->click();
-    QCOMPARE(w.clock()->TimeFormat(), 0);
-    w.programSettingsCommand();
-    dialog = w.findChild<frmSettings *>();
-    QVERIFY(dialog);
-    dialog->AcceptCommand->click();
+    (ok ? dialog->AcceptCommand : dialog->RejectCommand)->click();
     QCOMPARE(w.clock()->TimeFormat(), 2);
     QCOMPARE(w.clock()->AlarmTime(), QStringLiteral("08:00:00"));
+    QCOMPARE(text(w, "Panel2"), QStringLiteral("08:00:00"));
 }
 
 void tst_frmMain::rejectedAlarmTimeNeverRings_data()
@@ -563,6 +597,63 @@ void tst_frmMain::exitWhileTheAlarmWindowIsOpen()
     const qsizetype deleteAt = log.indexOf(QStringLiteral("delete"), exitAt);
     QVERIFY2(exitAt >= 0 && tipAt > exitAt && questionAt > tipAt && deleteAt > questionAt,
              qPrintable(log.join(u", ")));
+}
+
+// Once the shutdown has begun the tray's clicks reach nothing: during the save question
+// the menu does not open and a left click does not bring the window back.
+void tst_frmMain::trayIsDeafFromTheStartOfTheShutdown()
+{
+    Fixture f;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+    QPointer<frmSystrayMenu> menu = w.systrayMenu();
+    QVERIFY(menu);
+    w.setWindowState(Qt::WindowMinimized);
+    QVERIFY(w.isHidden());
+    f.settings.setSettingsChanged(quartzel::FlagTrue);
+    bool menuOpened = true;
+    bool windowShown = true;
+    f.boxes.whileAsked = [&] {
+        f.host.clicked(TrayClick::RightButton);
+        menuOpened = menu && menu->SystemTrayMenu->isVisible();
+        f.host.clicked(TrayClick::LeftButton);
+        windowShown = w.isVisible();
+    };
+    w.close();
+    QCOMPARE(f.boxes.questions.size(), 1);
+    QVERIFY(!menuOpened);
+    QVERIFY(!windowShown);
+}
+
+void tst_frmMain::tipFollowsTheSettingsAfterOk_data()
+{
+    QTest::addColumn<bool>("switchOff");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("alarm left on") << false << "Belvane - Alarm On";
+    QTest::newRow("alarm switched off while the window was open") << true << "Belvane - Alarm Off";
+}
+
+// The alarm window's Ok leaves the tray tip saying what the settings say, also when the
+// alarm was switched off (tray, menu, command line) while the window was open.
+void tst_frmMain::tipFollowsTheSettingsAfterOk()
+{
+    QFETCH(bool, switchOff);
+    QFETCH(QString, tip);
+    Fixture f;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+    w.alarmWindow()->showAlarm(QDateTime());
+    QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm Activated"));
+    if (switchOff)
+        w.systrayMenu()->AlarmEnabled->trigger();
+    QCOMPARE(f.host.lastTip, QStringLiteral("Belvane - Alarm Activated"));
+    w.alarmWindow()->AcceptCommand->click();
+    QCOMPARE(f.host.lastTip, tip);
+    // And it stays so: nothing sets it back on the next ticks.
+    w.ClockTimerTick();
+    QCOMPARE(f.host.lastTip, tip);
 }
 
 void tst_frmMain::trayWorksUnderEveryModalWindow_data()

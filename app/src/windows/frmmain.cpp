@@ -139,6 +139,9 @@ frmDisplayAlarmMessage *frmMain::alarmWindow()
 {
     if (!m_alarmWindow) {
         m_alarmWindow = new frmDisplayAlarmMessage(m_settings, m_player, m_tray, this);
+        // Its unload puts "Alarm On" into the tip whatever the alarm's state; the tip then
+        // says what the settings say (the alarm may have been switched off meanwhile).
+        connect(m_alarmWindow, &frmDisplayAlarmMessage::alarmDismissed, this, &frmMain::showTrayTip);
         emit alarmWindowCreated(m_alarmWindow);
     }
     return m_alarmWindow;
@@ -538,9 +541,11 @@ void frmMain::showSettings(bool applyTimeFormat)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWakeRefusal(m_wakeRefusal);
     m_settingsDialog = dialog;
-    connect(dialog, &QDialog::finished, this, [this, dialog, applyTimeFormat](int result) {
+    connect(dialog, &QDialog::finished, this, [this, dialog, applyTimeFormat] {
         m_settingsTab = dialog->currentTab();
-        if (result == QDialog::Accepted && applyTimeFormat) {
+        // After any close, Cancel included: a Read Settings since the last time may have
+        // brought another format.
+        if (applyTimeFormat) {
             m_clock->setTimeFormat(quartzel::ecTimeFormatConstants(ClockTimeFormat(m_settings.Settings())));
             showAlarmTime();
         }
@@ -643,6 +648,21 @@ void frmMain::unload()
 {
     m_unloaded = true;
     m_clockTimer->stop();
+    // The tray stops reaching the program before anything else closes: its menu cannot
+    // open during the save question or act on a window being unloaded. A host that shows
+    // the menu itself still holds it; its items no longer answer.
+    if (m_loaded) {
+        if (TrayHost *host = m_tray.host()) {
+            host->setClickHandler({});
+            host->setMenuSource({});
+            host->setAvailabilityHandler({});
+        }
+        if (m_systrayMenu) {
+            m_systrayMenu->SystemTrayMenu->hide();
+            for (QAction *item : m_systrayMenu->SystemTrayMenu->actions())
+                item->setEnabled(false);
+        }
+    }
 
     // The other windows go first: the about box, the alarm window, the help, the
     // settings dialog.
@@ -665,14 +685,8 @@ void frmMain::unload()
     if (m_systrayMenu)
         m_systrayMenu->deleteLater();
 
-    if (m_loaded) {
-        if (TrayHost *host = m_tray.host()) {
-            host->setClickHandler({});
-            host->setMenuSource({});
-            host->setAvailabilityHandler({});
-        }
+    if (m_loaded)
         m_tray.RemoveTrayIcon();
-    }
 }
 
 } // namespace belvane

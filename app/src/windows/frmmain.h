@@ -69,12 +69,12 @@ public:
     // Switches the settings' AlarmEnabled; SettingsChanged is left alone.
     void toggleAlarm();
 
-    // The Options menu's settings command: the dialog, then (on Ok) the time format
-    // handed to the clock as well.
+    // The Options menu's settings command: the dialog, then (after Ok or Cancel) the time
+    // format handed to the clock as well.
     void programSettingsCommand();
     // Opens the settings dialog (or brings an open one forward). applyTimeFormat: hand
-    // the time format to the clock after Ok, as the main window's command does and the
-    // tray's does not.
+    // the time format to the clock when the dialog closes, as the main window's command
+    // does and the tray's does not.
     void showSettings(bool applyTimeFormat);
     // Opens the program's about box (or brings an open one forward).
     void showAbout();
