@@ -202,21 +202,31 @@ void tst_Help::commands()
 void tst_Help::f1OpensHelp_data()
 {
     QTest::addColumn<bool>("inSettingsDialog");
-    QTest::addColumn<qint32>("context");
+    QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("shownPage");
 
-    QTest::newRow("in a plain window, after Help Me") << false << 26 << "helpme.html";
-    QTest::newRow("in a plain window, no topic yet") << false << 0 << "contents.html";
-    QTest::newRow("in the settings dialog's message box") << true << 26 << "helpme.html";
+    // F1 opens the default help, whatever was asked before.
+    QTest::newRow("in a plain window, after Help Me") << false << QStringList{"helpme"} << "contents.html";
+    QTest::newRow("in a plain window, after Index") << false << QStringList{"index"} << "contents.html";
+    QTest::newRow("in a plain window, no help yet") << false << QStringList{} << "contents.html";
+    QTest::newRow("in the settings dialog's message box, after Help Me")
+        << true << QStringList{"helpme"} << "contents.html";
 }
 
 void tst_Help::f1OpensHelp()
 {
     QFETCH(bool, inSettingsDialog);
-    QFETCH(qint32, context);
+    QFETCH(QStringList, before);
     QFETCH(QString, shownPage);
 
-    helpDialog().HelpContext = context;
+    for (const QString &c : before) {
+        if (c == QLatin1String("helpme"))
+            helpMe();
+        else
+            helpIndex();
+    }
+    const HelpDialog held = helpDialog();
+    unloadHelp();
     QVERIFY(!helpViewer());
     QWidget *target = nullptr;
     std::unique_ptr<QWidget> window;
@@ -237,8 +247,12 @@ void tst_Help::f1OpensHelp()
     QVERIFY(helpViewer());
     QVERIFY(helpViewer()->isVisible());
     QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).fileName(), shownPage);
+    QCOMPARE(helpViewer()->currentPage().toLocalFile(), QDir(HelpSource).absoluteFilePath(shownPage));
     if (edit)
         QCOMPARE(edit->toPlainText(), textBefore);
+    // The key leaves the help commands' request as it was.
+    QCOMPARE(helpDialog().HelpCommand, held.HelpCommand);
+    QCOMPARE(helpDialog().HelpContext, held.HelpContext);
 }
 
 void tst_Help::pagesRender_data()

@@ -37,7 +37,7 @@ protected:
                     event->accept();
                     return false;
                 }
-                ShowHelp();
+                showDefaultHelp();
                 return true;
             }
         }
@@ -61,7 +61,9 @@ void setUpHelp()
     d.HelpKey.clear();
 }
 
-void ShowHelp()
+namespace {
+
+void showRequest(const HelpDialog &request)
 {
     if (!viewer())
         viewer() = new HelpViewer;
@@ -73,7 +75,21 @@ void ShowHelp()
         viewer()->hide();
         viewer()->setWindowModality(modality);
     }
-    viewer()->showRequest(helpDialog());
+    viewer()->showRequest(request);
+}
+
+} // namespace
+
+void ShowHelp()
+{
+    showRequest(helpDialog());
+}
+
+void showDefaultHelp()
+{
+    // The program's default help file is the one the help dialog was set up with; the
+    // commands before leave no trace in it.
+    showRequest(HelpDialog{helpDialog().HelpFile, HelpCommandContents, 0, {}});
 }
 
 void helpContents()

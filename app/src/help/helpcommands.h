@@ -22,8 +22,12 @@ void helpContents(); // command 15, show, command back to 1
 void helpIndex();    // command 257, show; the command stays 257
 void helpMe();       // topic 26, command 1, show
 
-// F1 anywhere in the application opens the help (the request helpDialog() holds).
-// Installed once by the main window at start-up.
+// The program's default help: the contents of the help file, whatever the help
+// commands asked before.
+void showDefaultHelp();
+
+// F1 anywhere in the application opens the default help (showDefaultHelp()). Installed
+// once by the main window at start-up.
 void installHelpKey(QCoreApplication *app);
 
 // The viewer window, created on first use; nullptr before that and after unloadHelp().
