@@ -5,6 +5,7 @@
 #include "session/belvaneservice.h"
 #include "session/commandline.h"
 #include "session/desktopsession.h"
+#include "session/instancelock.h"
 #include "session/programsession.h"
 #include "settings/programsettings.h"
 #include "settings/settingsstore.h"
@@ -67,13 +68,15 @@ int main(int argc, char *argv[])
     // The settings files are read while the main window is built.
     belvane::startReadingSettings();
 
-    // One Belvane per session: a second start shows the first and ends. Without a session
-    // bus there is no way to tell, and the program runs on its own. Connecting to the bus
-    // (a socket, the authentication, the greeting) waits on the bus daemon; it runs on a
-    // thread of its own while the main window is built, and the answer is awaited before
-    // the window shows.
+    // One Belvane per session: a second start shows the first and ends. Connecting to the
+    // bus (a socket, the authentication, the greeting) waits on the bus daemon; it runs on
+    // a thread of its own while the main window is built, and the answer is awaited before
+    // the window shows. Where no session bus can be reached, the per-user lock taken here
+    // decides instead: taken at once, so that of two starts at the same moment one is
+    // first.
     std::future<QDBusConnection> connecting =
         std::async(std::launch::async, [] { return QDBusConnection::sessionBus(); });
+    const belvane::InstanceLock instanceLock;
 
     QApplication::setDesktopFileName(QStringLiteral("belvane"));
     // The main window hides into the tray; closing a dialog while it is hidden must not
@@ -103,6 +106,13 @@ int main(int argc, char *argv[])
                 std::fputs(qPrintable(shown.message + QLatin1Char('\n')), stderr);
             }
             return shown.exitStatus;
+        }
+        if (!bus.isConnected() && instanceLock.state() == belvane::InstanceLock::State::HeldByOther) {
+            belvane::setMessageBoxes(nullptr);
+            std::fputs("Belvane is already running; without a session bus it cannot be asked "
+                       "to show its window\n",
+                       stderr);
+            return belvane::ExitDone;
         }
 
         // Tray hosts are watched from here on; the window's start-up adds the icon.

@@ -1,6 +1,7 @@
 #include "commandline.h"
 
 #include "belvaneservice.h"
+#include "instancelock.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -37,6 +38,8 @@ constexpr Option Options[] = {
 const QString NotRunning = QStringLiteral("Belvane is not running");
 const QString NotRaised =
     QStringLiteral("Belvane shown, but it could not be raised: the desktop gave no activation token");
+const QString NotReachable =
+    QStringLiteral("Belvane is running, but no session bus can be reached to talk to it");
 
 } // namespace
 
@@ -153,10 +156,13 @@ QString activationTokenFromEnvironment()
 }
 
 CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus,
-                                const QString &activationToken)
+                                const QString &activationToken, const QString &instanceLock)
 {
     if (command == RemoteCommand::None)
         return {};
+    // Without a bus nothing can be asked; the lock still tells whether a Belvane runs.
+    if (!bus.isConnected())
+        return {ExitNotRunning, InstanceLock::isHeld(instanceLock) ? NotReachable : NotRunning};
     if (!isInstanceRunning(bus))
         return {ExitNotRunning, NotRunning};
 

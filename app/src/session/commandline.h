@@ -49,9 +49,12 @@ struct CommandOutcome
 };
 
 // Sends the command to the Belvane that owns the service name on the bus. A show passes
-// activationToken on, for the running program to raise its window with.
+// activationToken on, for the running program to raise its window with. Without a
+// connected bus it ends at once with ExitNotRunning, saying whether a Belvane holds the
+// instance lock at instanceLock (InstanceLock::defaultPath() when empty).
 CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bus,
-                                const QString &activationToken = QString());
+                                const QString &activationToken = QString(),
+                                const QString &instanceLock = QString());
 
 // The token this program's launcher gave it for raising a window: XDG_ACTIVATION_TOKEN
 // (Wayland), else DESKTOP_STARTUP_ID (X startup notification); empty when there is none.
