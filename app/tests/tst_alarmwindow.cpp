@@ -41,6 +41,15 @@ class TestAlarmWindow : public QObject
         return m_window->isVisible() && m_window->windowModality() == Qt::WindowModal
             && QApplication::activeModalWidget() == m_window.get();
     }
+    // Opens the window and lets a minute of ticks go by unanswered: the reminder's sound
+    // starts, held by held.
+    bool remindOnce(BlockingSound &held)
+    {
+        m_window->showAlarm(Thursday8am);
+        for (int tick = 0; tick < 120; ++tick)
+            m_window->Timer2Tick();
+        return held.waitForStarted(1);
+    }
     // Installs a sound output that holds its plays on the sound thread; the returned
     // guard stops the player first, so a failed check cannot leave a play held.
     auto holdSounds(BlockingSound &held)
@@ -398,10 +407,7 @@ private slots:
     {
         BlockingSound held;
         auto restore = holdSounds(held);
-        m_window->showAlarm(Thursday8am);
-        for (int tick = 0; tick < 120; ++tick)
-            m_window->Timer2Tick();
-        QVERIFY(held.waitForStarted(1));
+        QVERIFY(remindOnce(held));
         for (int i = 0; i < 100; ++i)
             m_window->Timer2Tick();
         held.releaseOne();
@@ -432,10 +438,7 @@ private slots:
         QFETCH(bool, sleepDuringSound);
         BlockingSound held;
         auto restore = holdSounds(held);
-        m_window->showAlarm(Thursday8am);
-        for (int tick = 0; tick < 120; ++tick)
-            m_window->Timer2Tick();
-        QVERIFY(held.waitForStarted(1));
+        QVERIFY(remindOnce(held));
         QCOMPARE(m_window->statusText(), QStringLiteral("Alarm Activated"));
         QCOMPARE(m_trayHost->lastTip(), QStringLiteral("Belvane - Alarm Activated"));
         if (sleepDuringSound)
@@ -461,10 +464,7 @@ private slots:
         BlockingSound held;
         auto restore = holdSounds(held);
         edit([](AlarmSettings &s) { s.AlarmRepeat = 3; });
-        m_window->showAlarm(Thursday8am);
-        for (int tick = 0; tick < 120; ++tick)
-            m_window->Timer2Tick();
-        QVERIFY(held.waitForStarted(1));
+        QVERIFY(remindOnce(held));
         m_window->AcceptCommandClick();
         // Nobody releases the play: only the stop flag can end it.
         QVERIFY(held.waitForEnded(1));
