@@ -442,7 +442,10 @@ QDateTime frmMain::nextDueMoment(const QDateTime &now) const
         const QDateTime load = alarm.addMSecs(-SoundLibraryLeadMs);
         if (!quartzel::isTrue(s.AlarmSilent) && load > now)
             due = std::min(due, load);
-        due = std::min(due, alarm.addMSecs(AlarmCheckAfterMs));
+        // An alarm whose time the clock never shows (skipped by the change to summer
+        // time) is due at the first second after the gap, and checked in that second.
+        const bool clockShowsIt = alarm.time() == schedule.time;
+        due = std::min(due, alarm.addMSecs(clockShowsIt ? AlarmCheckAfterMs : TickPhaseMarginMs));
     }
     return due;
 }
