@@ -6,6 +6,7 @@
 #include "tray/frmsystraymenu.h"
 #include "settings/programsettings.h"
 #include "settings/settingsstore.h"
+#include "scopedtimezone.h"
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
@@ -443,34 +444,7 @@ void tst_frmMain::hiddenWindowSleepsUntilDue()
     QCOMPARE(f.clock.now().addMSecs(mainTimer->interval()), due);
 }
 
-namespace {
-
-// Sets TZ for the guard's lifetime; the C library and QDateTime's local time follow.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const QByteArray &zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone &) = delete;
-    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
+using belvane::testing::ScopedTimeZone;
 
 void tst_frmMain::clockChangesPlanAfresh_data()
 {
@@ -516,7 +490,7 @@ void tst_frmMain::clockChangesPlanAfresh()
     const qint64 instant = f.clock.now().toMSecsSinceEpoch();
     std::optional<ScopedTimeZone> moved;
     if (!zone.isEmpty())
-        moved.emplace(zone);
+        moved.emplace(zone.constData());
     f.clock.set(QDateTime::fromMSecsSinceEpoch(instant + moveMs));
     quartzel::ClockWatch::instance()->announce();
     QCOMPARE(clockTimer->interval(), clockIntervalMs);
