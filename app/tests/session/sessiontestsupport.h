@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -53,12 +54,16 @@ public:
                     .toUtf8());
         f.close();
         m_daemon.setStandardErrorFile(QProcess::nullDevice());
+        // The daemon prints its address once it listens: a socket file alone may exist a
+        // moment before connections are accepted on it.
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--nofork"), QStringLiteral("--config-file=") + config});
+                       {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                        QStringLiteral("--config-file=") + config});
         if (!m_daemon.waitForStarted(5000))
             return;
-        for (int i = 0; i < 200 && !QFile::exists(socket); ++i)
-            QTest::qWait(25);
+        QDeadlineTimer ready(30000);
+        while (!m_daemon.canReadLine() && m_daemon.state() == QProcess::Running && !ready.hasExpired())
+            m_daemon.waitForReadyRead(100);
     }
     ~PrivateBus()
     {
