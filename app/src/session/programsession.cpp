@@ -37,6 +37,10 @@ ProgramSession::ProgramSession(frmMain &window, DesktopSession &session, QObject
     connect(&m_window, &frmMain::keptRunning, this,
             [this] { m_session.keptRunning(m_window.clock()->AlarmTime()); });
     connect(&m_session, &DesktopSession::quitRequested, &m_window, &frmMain::exitProgram);
+    // The window's first tick ran before the session joined it, and its timer may now sleep
+    // until after the alarm: look once at once, so that an alarm less than a minute away
+    // still finds its sound library loaded.
+    tick();
 }
 
 void ProgramSession::listenTo(frmDisplayAlarmMessage *w)
