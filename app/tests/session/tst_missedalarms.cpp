@@ -3,7 +3,6 @@
 #include "desktopsession.h"
 #include "elapsedclocks.h"
 #include "missedalarms.h"
-#include "../scopedtimezone.h"
 
 #include <quartzel/clock.h>
 
@@ -12,9 +11,31 @@
 #include <time.h>
 
 using namespace belvane;
-using belvane::testing::ScopedTimeZone;
 
 namespace {
+
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char *zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
 
 QDateTime berlin(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 {
