@@ -1,6 +1,6 @@
 // Starts a program and reports, in milliseconds, how long it took until a top-level
-// window with the given title was mapped (on its own, or inside a window manager's frame),
-// by listening for the X server's map events instead of polling. Then stops the program.
+// window with the given title was mapped, by listening for the X server's map events
+// instead of polling. Then stops the program.
 //
 // usage: mapwatch <title> <program> [arguments...]
 #include <xcb/xcb.h>
@@ -27,25 +27,6 @@ std::string windowName(xcb_connection_t *c, xcb_window_t w)
                      size_t(xcb_get_property_value_length(reply)));
     std::free(reply);
     return name;
-}
-
-// Whether w or a window inside it (a window manager's frame holds the program's window)
-// carries the title.
-bool hasTitle(xcb_connection_t *c, xcb_window_t w, const std::string &title, int depth = 0)
-{
-    if (windowName(c, w) == title)
-        return true;
-    if (depth >= 2)
-        return false;
-    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
-    if (!tree)
-        return false;
-    const xcb_window_t *children = xcb_query_tree_children(tree);
-    bool found = false;
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
-        found = hasTitle(c, children[i], title, depth + 1);
-    std::free(tree);
-    return found;
 }
 
 } // namespace
@@ -80,7 +61,7 @@ int main(int argc, char *argv[])
         const bool map = (ev->response_type & 0x7f) == XCB_MAP_NOTIFY;
         const xcb_window_t w = map ? reinterpret_cast<xcb_map_notify_event_t *>(ev)->window : 0;
         std::free(ev);
-        if (map && hasTitle(c, w, title)) {
+        if (map && windowName(c, w) == title) {
             const auto elapsed = std::chrono::steady_clock::now() - start;
             std::printf("%.1f\n", std::chrono::duration<double, std::milli>(elapsed).count());
             result = 0;
