@@ -6,7 +6,6 @@
 #include "tray/frmsystraymenu.h"
 #include "settings/programsettings.h"
 #include "settings/settingsstore.h"
-#include "scopedtimezone.h"
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
@@ -444,7 +443,34 @@ void tst_frmMain::hiddenWindowSleepsUntilDue()
     QCOMPARE(f.clock.now().addMSecs(mainTimer->interval()), due);
 }
 
-using belvane::testing::ScopedTimeZone;
+namespace {
+
+// Sets TZ for the guard's lifetime; the C library and QDateTime's local time follow.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const QByteArray &zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone &) = delete;
+    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
 
 void tst_frmMain::clockChangesPlanAfresh_data()
 {
@@ -490,7 +516,7 @@ void tst_frmMain::clockChangesPlanAfresh()
     const qint64 instant = f.clock.now().toMSecsSinceEpoch();
     std::optional<ScopedTimeZone> moved;
     if (!zone.isEmpty())
-        moved.emplace(zone.constData());
+        moved.emplace(zone);
     f.clock.set(QDateTime::fromMSecsSinceEpoch(instant + moveMs));
     quartzel::ClockWatch::instance()->announce();
     QCOMPARE(clockTimer->interval(), clockIntervalMs);

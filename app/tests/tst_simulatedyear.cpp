@@ -26,7 +26,6 @@
 #include "session/programsession.h"
 #include "settings/alarmsettings.h"
 #include "settings/programsettings.h"
-#include "scopedtimezone.h"
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
@@ -97,7 +96,32 @@ qint64 lengthOf(const QString &path)
     return path == LongHourWave ? LongChimeMs : SoundMs;
 }
 
-using belvane::testing::ScopedTimeZone;
+// Sets TZ for the guard's lifetime; the C library and with it QDateTime's local time
+// follow at once.
+class ScopedTimeZone
+{
+public:
+    explicit ScopedTimeZone(const char *zone)
+        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_had)
+            qputenv("TZ", m_old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ScopedTimeZone(const ScopedTimeZone &) = delete;
+    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
 
 // The offscreen platform cannot raise a window and says so each time the alarm window
 // comes to the front, some three hundred times a year; that tells nothing about the
@@ -1105,12 +1129,10 @@ void tst_SimulatedYear::hiddenYearMatchesShown()
     }
     qInfo("hidden year: %lld ticks of the clock, %lld of the main window, in %lld ms",
           m_hiddenSim->ticks(), m_hiddenSim->windowTicks(), m_hiddenElapsedMs);
-    // The clock: some 48 event seconds a day, the alarm, and the plans afresh after the
-    // user's changes, far from the 172,800 ticks of a day by the half second. The main
-    // window: a few due moments a day, and the half-second ticks while the alarm window is
-    // open; a thousandth of a year by the half second.
+    // Some 48 event seconds a day, the alarm, and the plans afresh after the user's
+    // changes: far from the 172,800 ticks of a day by the half second.
     QVERIFY2(m_hiddenSim->ticks() < 60 * 365, qPrintable(QString::number(m_hiddenSim->ticks())));
-    QVERIFY2(m_hiddenSim->windowTicks() < 2 * 86400 * 365 / 1000, qPrintable(QString::number(m_hiddenSim->windowTicks())));
+    QVERIFY2(m_hiddenSim->windowTicks() < 10 * 365, qPrintable(QString::number(m_hiddenSim->windowTicks())));
     const QStringList &unexpected = m_hiddenSim->unexpected();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.mid(0, 5).join(QStringLiteral("; "))));
 }
