@@ -38,7 +38,6 @@ AlarmSessionLink::AlarmSessionLink(ProgramSettings &settings, AlarmModule &alarm
     : QObject(parent), m_settings(settings), m_alarm(alarm), m_session(session)
 {
     connect(&m_alarm, &AlarmModule::alarmWentOff, this, &AlarmSessionLink::alarmWentOff);
-    connect(&m_settings, &ProgramSettings::settingsChanged, this, &AlarmSessionLink::alarmChanged);
 }
 
 void AlarmSessionLink::tick()
@@ -58,13 +57,6 @@ void AlarmSessionLink::tick()
     // window has the user's attention already.
     if (overdue.action == OverdueAlarm::Action::GoOffNow && !m_alarm.isAlarmInProgress())
         m_alarm.goOffLate(overdue.lateMs);
-}
-
-void AlarmSessionLink::alarmChanged()
-{
-    // The gap up to now is looked at no more: an alarm moved to a time that has passed
-    // was not due then. Sampled now, the next check looks only at what comes after.
-    m_session.detector().tick(AlarmSchedule{});
 }
 
 void AlarmSessionLink::noteAlarmSecond()

@@ -30,10 +30,6 @@ public:
 
     // Every tick of the main window.
     void tick();
-    // The settings changed: the check starts afresh from now (the main window's timer
-    // sleeps until the next due moment, and a gap that spans a change of the alarm must
-    // not be judged by the new alarm).
-    void alarmChanged();
     // The clock control raised its alarm: this second has had its alarm.
     void noteAlarmSecond();
     // The alarm goes off again (a wake-up after "Sleep"): the notification comes back.
