@@ -479,14 +479,6 @@ private:
     // The program's queued work: its answers to the clock and the player's ends of sound.
     // Painting is left pending; nobody looks at the screen.
     static void deliverQueued() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
-    // The hidden year has nothing else due for long stretches: the queued work runs on as
-    // the event loop would run it, also what the work itself queues (a sound's end that
-    // starts the alarm waiting for it).
-    static void deliverAllQueued()
-    {
-        for (int pass = 0; pass < 8; ++pass)
-            deliverQueued();
-    }
 
     void windowShown()
     {
@@ -537,9 +529,8 @@ private:
     // The system's clock watch sees every change of the wall clock and every resume.
     void wallClockChanged()
     {
-        syncClock();
         quartzel::ClockWatch::instance()->announce();
-        deliverAllQueued();
+        deliverQueued();
         noteArming();
     }
 
@@ -638,19 +629,17 @@ private:
             a.run(*this);
             m_lastActionMono = m_monoMs;
             syncClock();
-            deliverAllQueued();
+            deliverQueued();
             noteArming();
         }
         if (m_answerAtMono >= 0 && m_monoMs >= m_answerAtMono) {
             m_answerAtMono = -1;
             if (m_window->isLoaded())
                 m_window->AcceptCommand->click();
-            deliverAllQueued();
+            deliverQueued();
             noteArming();
         }
         recordDayStart();
-        // Every timer that is due fires, then the queued work runs, as in one pass of the
-        // event loop.
         for (Armed &a : m_armed) {
             if (a.fireAt < 0 || a.fireAt > m_monoMs)
                 continue;
@@ -667,9 +656,9 @@ private:
             m_inClockTick = outerTick;
             if (a.fireAt < 0 && a.timer->isActive())
                 armNow(a);
+            deliverQueued();
+            noteArming();
         }
-        deliverAllQueued();
-        noteArming();
     }
 
     static void fire(QTimer *timer)
@@ -693,7 +682,7 @@ private:
         fire(m_dateTimer);
         for (QTimer *t : m_windowTimers)
             fire(t);
-        deliverAllQueued();
+        deliverQueued();
     }
 
     void recordDayStart()

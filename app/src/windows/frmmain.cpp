@@ -442,10 +442,7 @@ QDateTime frmMain::nextDueMoment(const QDateTime &now) const
         const QDateTime load = alarm.addMSecs(-SoundLibraryLeadMs);
         if (!quartzel::isTrue(s.AlarmSilent) && load > now)
             due = std::min(due, load);
-        // An alarm whose time the clock never shows (skipped by the change to summer
-        // time) is due at the first second after the gap, and checked in that second.
-        const bool clockShowsIt = alarm.time() == schedule.time;
-        due = std::min(due, alarm.addMSecs(clockShowsIt ? AlarmCheckAfterMs : TickPhaseMarginMs));
+        due = std::min(due, alarm.addMSecs(AlarmCheckAfterMs));
     }
     return due;
 }
