@@ -1,6 +1,4 @@
 #include "alarm/alarmmodule.h"
-#include "session/desktopsession.h"
-#include "session/programsession.h"
 #include "settings/alarmsettings.h"
 #include "windows/frmmain.h"
 #include "tray/frmsystraymenu.h"
@@ -26,19 +24,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QDBusConnection>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTimeEdit>
 #include <QTest>
 #include <QTimer>
-#include <QTimerEvent>
 
 #include <cstdlib>
 #include <functional>
-#include <ctime>
 #include <memory>
-#include <optional>
 
 using namespace belvane;
 using belvane::testing::ScopedProgramFolder;
@@ -174,15 +167,8 @@ private slots:
     void tickTexts_data();
     void tickTexts();
     void alarmTimeReachesTheClockWhenItChanges();
-    void readoutTicksInPhaseFromTheStart_data();
-    void readoutTicksInPhaseFromTheStart();
-    void hiddenWindowSleepsUntilDue_data();
-    void hiddenWindowSleepsUntilDue();
-    void clockChangesPlanAfresh_data();
-    void clockChangesPlanAfresh();
-    void alarmSetWhileHiddenRingsOnItsSecond_data();
-    void alarmSetWhileHiddenRingsOnItsSecond();
-    void alarmWindowTicksInPhase();
+    void ticksFollowTheWallClocksHalfSecond_data();
+    void ticksFollowTheWallClocksHalfSecond();
     void timeFormatReachesTheClock_data();
     void timeFormatReachesTheClock();
     void readSettingsLeavesTheClocksFormatUntilTheSettingsCommand();
@@ -378,222 +364,41 @@ void tst_frmMain::alarmTimeReachesTheClockWhenItChanges()
     QCOMPARE(written, 1);
 }
 
-void tst_frmMain::readoutTicksInPhaseFromTheStart_data()
+void tst_frmMain::ticksFollowTheWallClocksHalfSecond_data()
 {
     QTest::addColumn<int>("msec");
-    QTest::addColumn<int>("intervalMs");
-    QTest::newRow("on the second") << 0 << 502;
-    QTest::newRow("between two half seconds") << 260 << 242;
-    QTest::newRow("just before the half second") << 497 << 5;
-    QTest::newRow("just before the second") << 990 << 12;
+    QTest::addColumn<bool>("realigns");
+    QTest::newRow("on the second") << 0 << false;
+    QTest::newRow("on the half second") << 500 << false;
+    QTest::newRow("a tick a little late") << 530 << false;
+    QTest::newRow("between two half seconds") << 260 << true;
+    QTest::newRow("just before the half second") << 497 << true;
+    QTest::newRow("just before the second") << 990 << true;
 }
 
-// The read-out's first tick shows the time at once, and its next comes just after the
-// wall clock's next half second, wherever in the second the program started.
-void tst_frmMain::readoutTicksInPhaseFromTheStart()
+void tst_frmMain::ticksFollowTheWallClocksHalfSecond()
 {
     QFETCH(int, msec);
-    QFETCH(int, intervalMs);
-    Fixture f;
-    f.clock.set(QDateTime(QDate(2026, 3, 2), QTime(10, 15, 0)).addMSecs(msec));
-    frmMain w(f.settings, f.tray, f.player);
-    w.load();
-    QCOMPARE(w.clock()->displayedTimeText(), QStringLiteral("10:15:00 AM"));
-    auto *clockTimer = w.clock()->findChild<QTimer *>(QStringLiteral("Timer1"));
-    QVERIFY(clockTimer && clockTimer->isActive());
-    QCOMPARE(clockTimer->interval(), intervalMs);
-}
-
-void tst_frmMain::hiddenWindowSleepsUntilDue_data()
-{
-    QTest::addColumn<QTime>("now");
-    QTest::addColumn<bool>("alarmOn");
-    QTest::addColumn<bool>("silent");
-    QTest::addColumn<QDateTime>("due");
-    // The default alarm: 08:00:00, Monday to Friday; 2 March 2026 is a Monday.
-    const QDate monday(2026, 3, 2);
-    QTest::newRow("the sound library a minute before the alarm")
-        << QTime(7, 0) << true << false << QDateTime(monday, QTime(7, 59));
-    QTest::newRow("within that minute: the check after the alarm's second")
-        << QTime(7, 59, 30) << true << false << QDateTime(monday, QTime(8, 0, 1, 2));
-    QTest::newRow("a silent alarm: the check only") << QTime(7, 0) << true << true << QDateTime(monday, QTime(8, 0, 1, 2));
-    QTest::newRow("after the check: the date at midnight")
-        << QTime(8, 0, 2) << true << false << QDateTime(monday.addDays(1), QTime(0, 0, 0, 2));
-    QTest::newRow("the alarm off: the date at midnight")
-        << QTime(7, 0) << false << false << QDateTime(monday.addDays(1), QTime(0, 0, 0, 2));
-}
-
-// Hidden in the tray, the main window's timer sleeps until the next thing that is due.
-void tst_frmMain::hiddenWindowSleepsUntilDue()
-{
-    QFETCH(QTime, now);
-    QFETCH(bool, alarmOn);
-    QFETCH(bool, silent);
-    QFETCH(QDateTime, due);
-    Fixture f;
-    f.storeValue(QStringLiteral("Alarm Enabled"), alarmOn ? -1 : 0);
-    f.storeValue(QStringLiteral("Alarm Silent"), silent ? -1 : 0);
-    f.clock.set(QDateTime(QDate(2026, 3, 2), now));
-    frmMain w(f.settings, f.tray, f.player);
-    w.load();
-    w.hide();
-    w.ClockTimerTick();
-    auto *mainTimer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
-    QVERIFY(mainTimer && mainTimer->isActive());
-    QCOMPARE(f.clock.now().addMSecs(mainTimer->interval()), due);
-}
-
-namespace {
-
-// Sets TZ for the guard's lifetime; the C library and QDateTime's local time follow.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const QByteArray &zone) : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone &) = delete;
-    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
-
-} // namespace
-
-void tst_frmMain::clockChangesPlanAfresh_data()
-{
-    QTest::addColumn<QByteArray>("zone"); // empty: the wall clock moves instead
-    QTest::addColumn<qint64>("moveMs");
-    QTest::addColumn<int>("clockIntervalMs");
-    QTest::addColumn<QDateTime>("windowDue");
-    const QDate monday(2026, 3, 2);
-    // From 06:30:00 UTC on Monday: the read-out sleeps until 07:00:00, the window until
-    // the minute before the 08:00 alarm.
-    QTest::newRow("set forward to just before the alarm")
-        << QByteArray() << qint64((89 * 60 + 59) * 1000 + 500) << 502 << QDateTime(monday, QTime(8, 0, 1, 2), Qt::UTC);
-    QTest::newRow("set back a day") << QByteArray() << qint64(-24 * 3600 * 1000) << 1800002
-                                    << QDateTime(monday, QTime(0, 0, 0, 2), Qt::UTC);
-    QTest::newRow("resumed after the alarm") << QByteArray() << qint64(90 * 60 * 1000 + 5000) << 1795002
-                                             << QDateTime(monday.addDays(1), QTime(0, 0, 0, 2), Qt::UTC);
-    // 06:30 UTC is 07:30 in Berlin: the alarm at 08:00 local is 07:00 UTC.
-    QTest::newRow("time zone") << QByteArray("Europe/Berlin") << qint64(0) << 1800002
-                               << QDateTime(monday, QTime(6, 59), Qt::UTC);
-}
-
-// A wall clock set by hand, a resume and a new time zone each make the read-out tick and
-// the window check at once, and both plan from the new time.
-void tst_frmMain::clockChangesPlanAfresh()
-{
-    QFETCH(QByteArray, zone);
-    QFETCH(qint64, moveMs);
-    QFETCH(int, clockIntervalMs);
-    QFETCH(QDateTime, windowDue);
-    ScopedTimeZone utc("UTC");
-    Fixture f;
-    f.clock.set(QDateTime(QDate(2026, 3, 2), QTime(6, 30), Qt::UTC).toLocalTime());
-    frmMain w(f.settings, f.tray, f.player);
-    w.load();
-    w.hide();
-    w.ClockTimerTick();
-    auto *mainTimer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
-    auto *clockTimer = w.clock()->findChild<QTimer *>(QStringLiteral("Timer1"));
-    QCOMPARE(clockTimer->interval(), 1800002);
-    QCOMPARE(f.clock.now().addMSecs(mainTimer->interval()), QDateTime(QDate(2026, 3, 2), QTime(7, 59), Qt::UTC));
-
-    // The moment, not the face: a local time would be read in the new zone.
-    const qint64 instant = f.clock.now().toMSecsSinceEpoch();
-    std::optional<ScopedTimeZone> moved;
-    if (!zone.isEmpty())
-        moved.emplace(zone);
-    f.clock.set(QDateTime::fromMSecsSinceEpoch(instant + moveMs));
-    quartzel::ClockWatch::instance()->announce();
-    QCOMPARE(clockTimer->interval(), clockIntervalMs);
-    // The window's check is due at once; its tick plans anew.
-    QCOMPARE(mainTimer->interval(), 0);
-    w.ClockTimerTick();
-    QCOMPARE(f.clock.now().addMSecs(mainTimer->interval()), windowDue);
-}
-
-void tst_frmMain::alarmSetWhileHiddenRingsOnItsSecond_data()
-{
-    QTest::addColumn<QString>("way");
-    QTest::newRow("settings dialog") << "dialog";
-    QTest::newRow("command line or bus") << "remote";
-}
-
-// Hidden in the tray, an alarm set from the settings dialog, or switched on from the
-// command line or the bus, rings on its second: the read-out wakes for it.
-void tst_frmMain::alarmSetWhileHiddenRingsOnItsSecond()
-{
-    QFETCH(QString, way);
-    Fixture f;
-    f.storeValue(QStringLiteral("Alarm Silent"), -1);
-    f.storeValue(QStringLiteral("Alarm Enabled"), way == u"dialog" ? -1 : 0);
-    f.storeValue(QStringLiteral("Alarm Minute"), way == u"dialog" ? 0 : 59);
-    f.storeValue(QStringLiteral("Alarm Hour"), 7);
-    f.storeValue(QStringLiteral("Alarm Second"), 30);
-    f.clock.set(QDateTime(QDate(2026, 3, 2), QTime(7, 59, 0, 300)));
-    frmMain w(f.settings, f.tray, f.player);
-    w.load();
-    w.hide();
-    if (way == u"dialog") {
-        w.programSettingsCommand();
-        auto *dialog = w.findChild<frmSettings *>();
-        QVERIFY(dialog);
-        dialog->DTPicker1->setTime(QTime(7, 59, 30));
-        dialog->AcceptCommand->click();
-    } else {
-        // What the command line's --enable-alarm and the bus's SetAlarmEnabled call.
-        DesktopSession session(nullptr, QDBusConnection(QString()), QDBusConnection(QString()));
-        ProgramSession program(w, session);
-        program.setAlarmEnabled(true);
-    }
-    QSignalSpy alarm(w.clock(), &quartzel::Quartzel::AlarmTriggered);
-    auto *clockTimer = w.clock()->findChild<QTimer *>(QStringLiteral("Timer1"));
-    QCOMPARE(clockTimer->interval(), 29702);
-    f.clock.advanceMs(clockTimer->interval());
-    QTimerEvent fire(clockTimer->timerId());
-    QCoreApplication::sendEvent(clockTimer, &fire);
-    QCOMPARE(alarm.count(), 1);
-    QCOMPARE(f.clock.now().time(), QTime(7, 59, 30, 2));
-    // The answer comes after the tick: silent, the alarm window opens at once.
-    QTRY_VERIFY(w.existingAlarmWindow() && w.existingAlarmWindow()->isLoaded());
-    w.existingAlarmWindow()->unload();
-}
-
-// While the alarm window shows the time by the second, the main window's timer ticks by
-// the half second with the window's timers, in phase with the wall clock.
-void tst_frmMain::alarmWindowTicksInPhase()
-{
+    QFETCH(bool, realigns);
     Fixture f;
     const QDateTime start(QDate(2026, 3, 2), QTime(10, 15, 0));
-    f.clock.set(start.addMSecs(260));
+    f.clock.set(start.addMSecs(msec));
     frmMain w(f.settings, f.tray, f.player);
     w.load();
-    w.alarmModule()->alarmWindow()->showAlarm(QDateTime());
-    QVERIFY(w.isAligningTicks());
+    QCOMPARE(w.isAligningTicks(), realigns);
+    if (!realigns)
+        return;
+
+    // The timers restart just after the next half second, and the clock ticks then: the
+    // time it shows is the one read at that moment.
+    QCOMPARE(w.clock()->displayedTimeText(), QStringLiteral("10:15:00 AM"));
     f.clock.set(QDateTime(start.date(), QTime(10, 15, 7, 2)));
     QTRY_VERIFY_WITH_TIMEOUT(!w.isAligningTicks(), 5000);
+    QCOMPARE(w.clock()->displayedTimeText(), QStringLiteral("10:15:07 AM"));
     auto *mainTimer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
-    QVERIFY(mainTimer->isActive());
-    QCOMPARE(mainTimer->interval(), 500);
-    QVERIFY(w.existingAlarmWindow()->ticksWith(mainTimer->remainingTime()));
-    w.existingAlarmWindow()->unload();
-    // Closed, the window sleeps again after its next tick.
-    w.ClockTimerTick();
-    QVERIFY(mainTimer->interval() > 500);
+    auto *clockTimer = w.clock()->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(mainTimer && clockTimer && mainTimer->isActive() && clockTimer->isActive());
+    QVERIFY(std::abs(mainTimer->remainingTime() - clockTimer->remainingTime()) <= 1);
 }
 
 void tst_frmMain::timeFormatReachesTheClock_data()

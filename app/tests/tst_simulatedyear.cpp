@@ -8,16 +8,12 @@
 // stand-in: it counts, and its plays take their length of simulated time while the clock
 // goes on ticking. Every day's counts are then checked against the calendar.
 //
-// The year runs twice. With the main window shown, ticks come every 500 ms of monotonic
-// time, each late by 0..400 ms. Near every second at which something can happen (each
-// full and half hour, the alarm second, each scheduled action) and while a sound plays or
-// the alarm window is open, every tick runs; in the quiet stretches between them the
-// simulation lets the timers fire about every 19 s instead, which keeps the year well
-// under a minute. Set BELVANE_YEAR_EVERY_TICK=1 to run all 63 million ticks instead (many
-// minutes). With the main window hidden in the tray, every timer fires when it is due as
-// the program armed it, late by 0..400 ms: the clock sleeps until its next event second,
-// the main window until its next due moment, and a change of the wall clock wakes them as
-// the system's clock watch would. Both years must give the same events on every day.
+// Ticks come every 500 ms of monotonic time, each late by 0..400 ms. Near every second at
+// which something can happen (each full and half hour, the alarm second, each scheduled
+// action) and while a sound plays or the alarm window is open, every tick runs; in the
+// quiet stretches between them the simulation lets the timer fire about every 19 s
+// instead, which keeps the year well under a minute. Set BELVANE_YEAR_EVERY_TICK=1 to run
+// all 63 million ticks instead (many minutes).
 
 #include "alarm/alarmmodule.h"
 #include "common/programfolder.h"
@@ -56,7 +52,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -276,11 +271,8 @@ public:
         std::function<void(YearSimulation &)> run;
     };
 
-    enum class Window { Shown, Hidden };
-
-    YearSimulation(Window window, bool everyTick, const QString &bells)
-        : m_hidden(window == Window::Hidden)
-        , m_everyTick(everyTick)
+    YearSimulation(bool everyTick, const QString &bells)
+        : m_everyTick(everyTick)
         , m_bells(bells)
         // A minute before the year: the clock's first tick, run while the window builds
         // it, comes before the program answers its events, and must not be midnight.
@@ -320,13 +312,7 @@ public:
                 ++today().late;
         });
         QObject::connect(m_session.get(), &DesktopSession::missedAlarm, [this] { ++today().missed; });
-        if (m_hidden) {
-            // Minimised into the tray.
-            m_main->hide();
-            m_armed = {Armed{m_timer}, Armed{m_dateTimer}, Armed{m_window->Timer1}, Armed{m_window->Timer2}};
-        }
         deliverQueued();
-        noteArming();
     }
 
     void shutDown()
@@ -342,12 +328,8 @@ public:
     }
 
     // The user sets the system clock by delta; the timers run on monotonic time and do
-    // not notice, the system's clock watch does.
-    void moveWallClock(qint64 deltaMs)
-    {
-        m_wallOffsetMs += deltaMs;
-        wallClockChanged();
-    }
+    // not notice.
+    void moveWallClock(qint64 deltaMs) { m_wallOffsetMs += deltaMs; }
     // The thread is busy: nothing runs for this long.
     void busy(qint64 ms) { m_monoMs += ms; }
     // The machine sleeps this long: the wall and boot-time clocks run on, the monotonic
@@ -356,7 +338,6 @@ public:
     {
         m_wallOffsetMs += ms;
         m_sleptMs += ms;
-        wallClockChanged();
     }
     // logind's word that the machine goes to sleep (true) or woke up (false).
     void prepareForSleep(bool goingToSleep) { m_session->detector().prepareForSleep(goingToSleep); }
@@ -449,7 +430,7 @@ public:
         case Sound::HalfHour: ++day.halfHourPlays; break;
         }
         const qint64 until = m_monoMs + lengthOf(path);
-        while (nextMoment() < until && !stop)
+        while (m_nextSlot < until && !stop)
             step(true);
         if (!stop)
             m_monoMs = std::max(m_monoMs, until);
@@ -458,9 +439,7 @@ public:
     }
 
     const DayCounts &day(const QDate &date) const { return m_days.at(date.dayOfYear()); }
-    // The clock's ticks from its timer, and the main window's.
     qint64 ticks() const { return m_ticks; }
-    qint64 windowTicks() const { return m_windowTicks; }
     int busySpells() const { return m_busySpells; }
     const QStringList &unexpected() const { return m_unexpected; }
     ProgramSettings &settings() { return m_settings; }
@@ -516,68 +495,8 @@ private:
         return distance;
     }
 
-    // A timer of the program as the hidden year fires it: at the moment it was armed for
-    // plus its lateness.
-    struct Armed
-    {
-        QTimer *timer = nullptr;
-        qint64 fireAt = -1;
-        int id = -1;
-        int interval = -1;
-    };
-
-    // The system's clock watch sees every change of the wall clock and every resume.
-    void wallClockChanged()
-    {
-        quartzel::ClockWatch::instance()->announce();
-        deliverQueued();
-        noteArming();
-    }
-
-    // Timers armed since the last look fire after their interval from now. A timer is
-    // taken as armed afresh when its id or interval changed, or after it fired.
-    void noteArming()
-    {
-        for (Armed &a : m_armed) {
-            if (!a.timer->isActive()) {
-                a = Armed{a.timer};
-                continue;
-            }
-            if (a.fireAt >= 0 && a.timer->timerId() == a.id && a.timer->interval() == a.interval)
-                continue;
-            armNow(a);
-        }
-    }
-
-    void armNow(Armed &a)
-    {
-        a.id = a.timer->timerId();
-        a.interval = a.timer->interval();
-        a.fireAt = m_monoMs + a.interval + std::uniform_int_distribution<qint64>(0, MaxLateMs)(m_rng);
-    }
-
-    // When the simulation next has something to do.
-    qint64 nextMoment() const
-    {
-        if (!m_hidden)
-            return m_nextSlot;
-        qint64 next = std::numeric_limits<qint64>::max();
-        for (const Armed &a : m_armed)
-            if (a.fireAt >= 0)
-                next = std::min(next, a.fireAt);
-        if (m_next < m_actions.size())
-            next = std::min(next, m_monoMs + std::max<qint64>(0, m_actions[m_next].atMs - wallMs()));
-        if (m_answerAtMono >= 0)
-            next = std::min(next, m_answerAtMono);
-        return next;
-    }
-
     void step(bool nested = false)
     {
-        if (m_hidden) {
-            stepHidden();
-            return;
-        }
         // The timer's next expiry on its 500 ms grid, late by up to 400 ms; when the thread
         // was busy past it, the overdue timer fires as soon as the thread is free.
         syncClock();
@@ -609,56 +528,6 @@ private:
 
         recordDayStart();
         fireTick();
-    }
-
-    void stepHidden()
-    {
-        const qint64 next = nextMoment();
-        QVERIFY2(next != std::numeric_limits<qint64>::max(), "nothing is armed");
-        m_monoMs = std::max(m_monoMs, next);
-        if (std::uniform_int_distribution<int>(1, BusyOneIn)(m_rng) == 1) {
-            syncClock();
-            if (quietness(m_clock.now()) > BusySafeS) {
-                busy(std::uniform_int_distribution<qint64>(1000, 1000 + MaxLateMs)(m_rng));
-                ++m_busySpells;
-            }
-        }
-        syncClock();
-        while (m_next < m_actions.size() && wallMs() >= m_actions[m_next].atMs) {
-            const Action &a = m_actions[m_next++];
-            a.run(*this);
-            m_lastActionMono = m_monoMs;
-            syncClock();
-            deliverQueued();
-            noteArming();
-        }
-        if (m_answerAtMono >= 0 && m_monoMs >= m_answerAtMono) {
-            m_answerAtMono = -1;
-            if (m_window->isLoaded())
-                m_window->AcceptCommand->click();
-            deliverQueued();
-            noteArming();
-        }
-        recordDayStart();
-        for (Armed &a : m_armed) {
-            if (a.fireAt < 0 || a.fireAt > m_monoMs)
-                continue;
-            syncClock();
-            if (a.timer == m_timer)
-                ++m_ticks;
-            if (a.timer == m_dateTimer)
-                ++m_windowTicks;
-            const bool outerTick = m_inClockTick;
-            m_inClockTick = a.timer == m_timer;
-            // Fired: it is due again after its interval unless its tick arms it anew.
-            a.fireAt = -1;
-            fire(a.timer);
-            m_inClockTick = outerTick;
-            if (a.fireAt < 0 && a.timer->isActive())
-                armNow(a);
-            deliverQueued();
-            noteArming();
-        }
     }
 
     static void fire(QTimer *timer)
@@ -703,7 +572,6 @@ private:
         c.alarmSecondOfDay = s.AlarmHour * 3600 + s.AlarmMinute * 60 + s.AlarmSecond;
     }
 
-    bool m_hidden;
     bool m_everyTick;
     QString m_bells;
     QDateTime m_start;
@@ -727,7 +595,6 @@ private:
     DayCounts m_outside;
     QDate m_lastDay;
     qint64 m_ticks = 0;
-    qint64 m_windowTicks = 0;
     int m_busySpells = 0;
     QStringList m_unexpected;
     CountingSound m_sound;
@@ -747,7 +614,6 @@ private:
     QTimer *m_dateTimer = nullptr;
     frmDisplayAlarmMessage *m_window = nullptr;
     std::array<QTimer *, 2> m_windowTimers{};
-    std::vector<Armed> m_armed;
 };
 
 bool CountingSound::playFile(const QString &path, const std::atomic<bool> &stop)
@@ -770,20 +636,17 @@ private slots:
     void scriptedDays();
     void alarmFallingIntoAChime();
     void yearTotals();
-    void hiddenYearMatchesShown();
 
 private:
-    std::unique_ptr<YearSimulation> runTheYear(YearSimulation::Window window, qint64 &elapsedMs);
+    void runTheYear();
 
     std::unique_ptr<ScopedTimeZone> m_zone;
     std::unique_ptr<BellsFolder> m_folder;
     std::unique_ptr<testing::ScopedSettingsStore> m_store;
     std::unique_ptr<testing::ScopedMessageBoxes> m_boxes;
     std::unique_ptr<YearSimulation> m_sim;
-    std::unique_ptr<YearSimulation> m_hiddenSim;
     std::vector<QDate> m_scripted;
     qint64 m_elapsedMs = 0;
-    qint64 m_hiddenElapsedMs = 0;
 };
 
 void tst_SimulatedYear::initTestCase()
@@ -796,21 +659,11 @@ void tst_SimulatedYear::initTestCase()
     QVERIFY(m_folder->ready());
     m_store = std::make_unique<testing::ScopedSettingsStore>();
     m_boxes = std::make_unique<testing::ScopedMessageBoxes>();
-    m_sim = runTheYear(YearSimulation::Window::Shown, m_elapsedMs);
-    m_sim->shutDown();
-    // The second year starts from an empty store as the first did.
-    m_store.reset();
-    m_store = std::make_unique<testing::ScopedSettingsStore>();
-    m_scripted.clear();
-    m_hiddenSim = runTheYear(YearSimulation::Window::Hidden, m_hiddenElapsedMs);
-    m_hiddenSim->shutDown();
+    runTheYear();
 }
 
 void tst_SimulatedYear::cleanupTestCase()
 {
-    if (m_hiddenSim)
-        m_hiddenSim->shutDown();
-    m_hiddenSim.reset();
     if (m_sim)
         m_sim->shutDown();
     m_sim.reset();
@@ -822,13 +675,13 @@ void tst_SimulatedYear::cleanupTestCase()
 }
 
 // The user's year. Each scripted day is checked by its own row below.
-std::unique_ptr<YearSimulation> tst_SimulatedYear::runTheYear(YearSimulation::Window window, qint64 &elapsedMs)
+void tst_SimulatedYear::runTheYear()
 {
-    auto year = std::make_unique<YearSimulation>(window, qEnvironmentVariableIntValue("BELVANE_YEAR_EVERY_TICK") != 0,
-                                                 m_folder->bells());
+    m_sim = std::make_unique<YearSimulation>(qEnvironmentVariableIntValue("BELVANE_YEAR_EVERY_TICK") != 0,
+                                             m_folder->bells());
     // Empty store: the defaults, alarm 08:00:00 Monday to Friday, no chime files.
-    year->startUp();
-    YearSimulation &sim = *year;
+    m_sim->startUp();
+    YearSimulation &sim = *m_sim;
     auto on = [&](QDate date, QTime time, std::function<void(YearSimulation &)> run) {
         sim.schedule(date, time, std::move(run));
         if (m_scripted.empty() || m_scripted.back() != date)
@@ -912,8 +765,7 @@ std::unique_ptr<YearSimulation> tst_SimulatedYear::runTheYear(YearSimulation::Wi
     QElapsedTimer elapsed;
     elapsed.start();
     sim.runYear();
-    elapsedMs = elapsed.elapsed();
-    return year;
+    m_elapsedMs = elapsed.elapsed();
 }
 
 // A day without a scripted change: 24 full and 24 half hours, each raised once and chimed
@@ -1098,32 +950,6 @@ void tst_SimulatedYear::yearTotals()
                                                   .arg(unexpected.size())
                                                   .arg(unexpected.mid(0, 5).join(QStringLiteral("; ")))));
     QVERIFY2(m_boxes->boxes.criticals.isEmpty(), qPrintable(m_boxes->boxes.criticals.join(u'\n')));
-}
-
-// The same year with the main window hidden in the tray: the clock sleeps from event
-// second to event second and the main window from due moment to due moment, and every day
-// has the same events, sounds, windows, late and missed alarms as with the window shown.
-void tst_SimulatedYear::hiddenYearMatchesShown()
-{
-    for (QDate d(Year, 1, 1); d.year() == Year; d = d.addDays(1)) {
-        const DayCounts &shown = m_sim->day(d);
-        const DayCounts &hidden = m_hiddenSim->day(d);
-        const auto counts = [](const DayCounts &c) {
-            return QStringLiteral("triggered %1 hour %2 half %3 windows %4 plays %5/%6/%7 late %8 missed %9")
-                .arg(c.alarmTriggered).arg(c.hour).arg(c.halfHour).arg(c.windows).arg(c.alarmPlays)
-                .arg(c.hourPlays).arg(c.halfHourPlays).arg(c.late).arg(c.missed);
-        };
-        QVERIFY2(counts(hidden) == counts(shown),
-                 qPrintable(QStringLiteral("%1: hidden %2, shown %3").arg(d.toString(Qt::ISODate), counts(hidden), counts(shown))));
-    }
-    qInfo("hidden year: %lld ticks of the clock, %lld of the main window, in %lld ms",
-          m_hiddenSim->ticks(), m_hiddenSim->windowTicks(), m_hiddenElapsedMs);
-    // Some 48 event seconds a day, the alarm, and the plans afresh after the user's
-    // changes: far from the 172,800 ticks of a day by the half second.
-    QVERIFY2(m_hiddenSim->ticks() < 60 * 365, qPrintable(QString::number(m_hiddenSim->ticks())));
-    QVERIFY2(m_hiddenSim->windowTicks() < 10 * 365, qPrintable(QString::number(m_hiddenSim->windowTicks())));
-    const QStringList &unexpected = m_hiddenSim->unexpected();
-    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.mid(0, 5).join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_SimulatedYear)

@@ -4,8 +4,6 @@
 #include "desktopnotifications.h"
 #include "sleepwatcher.h"
 
-#include <quartzel/clock.h>
-
 namespace belvane {
 
 namespace {
@@ -50,14 +48,7 @@ DesktopSession::DesktopSession(BelvaneService *service, const QDBusConnection &s
     connect(m_notifications, &DesktopNotifications::sleepRequested, this, &DesktopSession::sleepRequested);
     connect(m_notifications, &DesktopNotifications::quitRequested, this, &DesktopSession::quitRequested);
     connect(m_sleep, &SleepWatcher::prepareForSleep, this,
-            [this](bool goingToSleep) {
-                m_detector.prepareForSleep(goingToSleep);
-                // Awake again: everything that sleeps until its moment plans afresh. The
-                // kernel says so too where it can (see quartzel::ClockWatch); logind's
-                // word also covers a clock corrected only after the resume.
-                if (!goingToSleep)
-                    quartzel::ClockWatch::instance()->announce();
-            });
+            [this](bool goingToSleep) { m_detector.prepareForSleep(goingToSleep); });
 }
 
 DesktopSession::~DesktopSession() = default;

@@ -81,23 +81,6 @@ QDateTime dueMoment(const QDate &date, const QTime &time)
     return local(hi);
 }
 
-QDateTime nextAlarmDue(const AlarmSchedule &schedule, const QDateTime &after)
-{
-    if (!schedule.enabled || !schedule.time.isValid())
-        return {};
-    // A change of the clocks moves a due moment by hours at most, so yesterday's may still
-    // lie ahead; a week on, every active day has come once.
-    const QDate today = after.toLocalTime().date();
-    for (QDate day = today.addDays(-1); day <= today.addDays(7); day = day.addDays(1)) {
-        if (!activeOn(schedule, day))
-            continue;
-        const QDateTime due = dueMoment(day, schedule.time);
-        if (due > after)
-            return due;
-    }
-    return {};
-}
-
 bool alarmDueWithin(const AlarmSchedule &schedule, const QDateTime &now, qint64 withinMs)
 {
     if (!schedule.enabled || !schedule.time.isValid())

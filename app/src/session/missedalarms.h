@@ -45,10 +45,6 @@ struct OverdueAlarm
 // the earlier of the two when the change back makes it come twice.
 QDateTime dueMoment(const QDate &date, const QTime &time);
 
-// The schedule's first due moment after `after`; invalid while the alarm is off or on no
-// day.
-QDateTime nextAlarmDue(const AlarmSchedule &schedule, const QDateTime &after);
-
 // Whether the schedule's alarm is due after now and at most withinMs later.
 bool alarmDueWithin(const AlarmSchedule &schedule, const QDateTime &now, qint64 withinMs);
 

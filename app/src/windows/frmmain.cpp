@@ -1,8 +1,6 @@
 #include "windows/frmmain.h"
 
 #include "alarm/alarmmodule.h"
-#include "session/alarmsessionlink.h"
-#include "session/missedalarms.h"
 #include "common/messageboxes.h"
 #include "help/helpcommands.h"
 #include "settings/displayformats.h"
@@ -37,7 +35,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 namespace belvane {
@@ -49,32 +46,20 @@ int px(int twips) { return int(twips / TwipsPerPixel + 0.5); }
 constexpr auto ClockProgId = "QuartzelControl.Quartzel";
 // Panel 3 while no sound server can be reached.
 constexpr auto NoSoundServerText = "No Sound Server";
-// Seconds the read-out turns between two questions to the sound server (ten seconds).
-constexpr int SoundServerCheckSeconds = 10;
+// Ticks of ClockTimer between two questions to the sound server (ten seconds).
+constexpr int SoundServerCheckTicks = 20;
 // How long the notice of an import of the old settings file stays in the status bar.
 constexpr int ImportNoticeMs = 20000;
 // The property set stored with the window.
 constexpr auto StoredClockProperties = ":/belvane/frmMain.properties";
 
-// A label is touched only when its text changes: a new text lays it out and repaints it.
-void showText(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
-// While the alarm window is open, the program's timers tick this long after each half
-// second of the wall clock, so the second has turned when the clock reads it.
+// The program's timers tick this long after each half second of the wall clock, so the
+// second has turned when the clock reads it.
 constexpr int TickMs = 500;
 constexpr int TickPhaseMarginMs = 2;
 // A tick later than this after its half second is out of phase; ticks come up to a few
 // milliseconds late on a busy machine, which needs no correction.
 constexpr int TickPhaseSlackMs = 40;
-// The sound library is loaded this long before an alarm with a sound (see
-// AlarmSessionLink::tick), and the check for an alarm that no tick of the clock saw runs
-// this long after the alarm's second.
-constexpr qint64 SoundLibraryLeadMs = 60'000;
-constexpr qint64 AlarmCheckAfterMs = 1000 + TickPhaseMarginMs;
 
 } // namespace
 
@@ -92,8 +77,6 @@ public:
     void showAlarm(const QDateTime &wentOffAt) override
     {
         m_main.alarmWindow()->showAlarm(wentOffAt);
-        // The window shows the time by the second: the program ticks with it.
-        m_main.planClockTimer();
     }
 
 private:
@@ -306,20 +289,9 @@ void frmMain::createClock()
         throw std::runtime_error("the clock control QuartzelControl.Quartzel cannot be created");
     m_clock->setObjectName(QStringLiteral("Quartzel1"));
     m_clock->setToolTip(QStringLiteral("Current Time"));
-    // The sound server is asked on the read-out's beat while it turns by the second, so
-    // the program wakes for nothing else; hidden, nobody reads the answer.
-    connect(m_clock, &quartzel::Quartzel::CurrentTimeChanged, this, [this] {
-        if (m_soundWatch && m_clock->isVisible() && ++m_secondsSinceSoundCheck >= SoundServerCheckSeconds) {
-            m_secondsSinceSoundCheck = 0;
-            m_soundWatch->check();
-        }
-    });
-    // A wall clock set by hand, a resume or a new time zone: the date, the check for a
-    // missed alarm and the plan at once.
-    connect(quartzel::ClockWatch::instance(), &quartzel::ClockWatch::clockChanged, this, [this] {
-        if (m_clockTimer->isActive())
-            m_clockTimer->start(0);
-    });
+    // The clock's own half-second timer, kept in phase with the window's (keepTicksInPhase).
+    m_clockOwnTimer = m_clock->findChild<QTimer *>(QStringLiteral("Timer1"),
+                                                   Qt::FindDirectChildrenOnly);
 
     QFile stored{QString::fromLatin1(StoredClockProperties)};
     quartzel::FilePropertyBag bag;
@@ -392,66 +364,27 @@ void frmMain::load()
     raise();
     activateWindow();
 
+    restartTicks();
     ClockTimerTick();
 }
 
-// Starts the main window's timer at the half-second pace, and the alarm window's in the
-// same breath: timers of one interval started together expire together, so the thread
-// wakes once a tick for all of them.
+// Starts the main window's timer and the clock's own in the same breath (and the alarm
+// window's, while it is open): timers of one interval started together expire together,
+// so the thread wakes once a tick for all of them. Writing the clock's Enabled back
+// restarts its timer and ticks it at once.
 void frmMain::restartTicks()
 {
-    m_clockTimer->start(TickMs);
+    m_clockTimer->start();
+    m_clock->setEnabled(qint32(m_clock->Enabled()));
     if (m_alarmWindow)
         m_alarmWindow->restartTimers();
 }
 
-bool frmMain::ticksByTheHalfSecond() const
-{
-    return m_alarmWindow && m_alarmWindow->isLoaded();
-}
-
-void frmMain::planClockTimer()
-{
-    if (!m_loaded || m_unloaded)
-        return;
-    const QDateTime now = quartzel::currentDateTime();
-    if (ticksByTheHalfSecond()) {
-        if (m_clockTimer->interval() != TickMs)
-            m_clockTimer->start(TickMs);
-        keepTicksInPhase(now);
-        return;
-    }
-    m_aligningTicks = false;
-    m_clockTimer->start(int(std::clamp<qint64>(now.msecsTo(nextDueMoment(now)), 0, std::numeric_limits<int>::max())));
-}
-
-// Nothing the main window shows changes by the second (the read-out keeps its own pace):
-// the window's timer sleeps until the next thing that is due. The date changes at
-// midnight; a minute before an alarm with a sound the sound library is loaded; a second
-// after the alarm's second the check for an alarm that no tick of the clock saw runs.
-// Whatever changes the plan in between (the settings, the wall clock, the time zone, a
-// resume, the alarm window) plans afresh.
-QDateTime frmMain::nextDueMoment(const QDateTime &now) const
-{
-    QDateTime due = QDateTime(now.date().addDays(1), QTime(0, 0)).addMSecs(TickPhaseMarginMs);
-    const AlarmSettings &s = m_settings.Settings();
-    const AlarmSchedule schedule = alarmSchedule(s);
-    // The alarm whose check may still lie ahead.
-    const QDateTime alarm = nextAlarmDue(schedule, now.addMSecs(-AlarmCheckAfterMs));
-    if (alarm.isValid()) {
-        const QDateTime load = alarm.addMSecs(-SoundLibraryLeadMs);
-        if (!quartzel::isTrue(s.AlarmSilent) && load > now)
-            due = std::min(due, load);
-        due = std::min(due, alarm.addMSecs(AlarmCheckAfterMs));
-    }
-    return due;
-}
-
-// While the alarm window is open, every half-second timer of the program ticks just
-// after the wall clock's half second, as the read-out does: the window's time turns with
-// the second, and the timers share one wake-up. Timers leave that phase when the wall
-// clock is set, after the machine slept, or when the alarm window starts its timers
-// between two ticks; the next half second brings them back.
+// Every half-second timer of the program ticks just after the wall clock's half second:
+// the read-out turns with the second, an alarm is heard at its second rather than up to
+// half a second later, and the timers share one wake-up. Timers leave that phase when
+// the wall clock is set, after the machine slept, or when the alarm window starts its
+// timers between two ticks; the next half second brings them back.
 void frmMain::keepTicksInPhase(const QDateTime &now)
 {
     if (m_aligningTicks || !m_clockTimer->isActive())
@@ -459,15 +392,14 @@ void frmMain::keepTicksInPhase(const QDateTime &now)
     const int offset = now.time().msec() % TickMs;
     const int remaining = m_clockTimer->remainingTime();
     const bool inPhase = offset <= TickPhaseSlackMs
+                         && (!m_clockOwnTimer || sharesPhase(*m_clockOwnTimer, remaining, TickMs))
                          && (!m_alarmWindow || m_alarmWindow->ticksWith(remaining));
     if (inPhase)
         return;
     m_aligningTicks = true;
     QTimer::singleShot(TickMs - offset + TickPhaseMarginMs, Qt::PreciseTimer, this, [this] {
-        if (!m_aligningTicks)
-            return;
         m_aligningTicks = false;
-        if (!m_clockTimer->isActive() || !ticksByTheHalfSecond())
+        if (!m_clockTimer->isActive())
             return;
         restartTicks();
         ClockTimerTick();
@@ -488,7 +420,8 @@ void frmMain::applyAlarmToClock()
 
 void frmMain::showAlarmTime()
 {
-    showText(m_panels[1], m_alarmTimeValid ? m_clock->AlarmTime() : QStringLiteral("Alarm Time Invalid"));
+    m_panels[1]->setText(m_alarmTimeValid ? m_clock->AlarmTime()
+                                          : QStringLiteral("Alarm Time Invalid"));
 }
 
 void frmMain::settingsChanged()
@@ -496,7 +429,6 @@ void frmMain::settingsChanged()
     applyAlarmToClock();
     showSettingsTexts();
     showTrayTip();
-    planClockTimer();
 }
 
 void frmMain::showSettingsTexts()
@@ -506,17 +438,17 @@ void frmMain::showSettingsTexts()
     // A sound that cannot be heard is said where the silent switch is shown: the alarm
     // window still opens on time, but nothing rings.
     if (s.AlarmSilent == quartzel::FlagTrue)
-        showText(m_panels[2], QStringLiteral("Alarm Silent"));
+        m_panels[2]->setText(QStringLiteral("Alarm Silent"));
     else if (m_soundWatch && !m_soundWatch->isReachable())
-        showText(m_panels[2], QString::fromLatin1(NoSoundServerText));
+        m_panels[2]->setText(QString::fromLatin1(NoSoundServerText));
     else
-        showText(m_panels[2], QStringLiteral("Alarm Nonsilent"));
+        m_panels[2]->setText(QStringLiteral("Alarm Nonsilent"));
     m_panels[2]->setToolTip(m_soundWatch && !m_soundWatch->isReachable()
                                 ? QStringLiteral("No sound server can be reached: alarms and chimes "
                                                  "cannot be heard until it is back")
                                 : QString());
     const bool on = s.AlarmEnabled == quartzel::FlagTrue;
-    showText(m_panels[0], on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"));
+    m_panels[0]->setText(on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"));
     setAlarmCaptions(on);
     ClockTimerTick();
 }
@@ -559,6 +491,12 @@ void frmMain::watchSoundServer()
 
 void frmMain::ClockTimerTick()
 {
+    // The sound server is asked on the clock's own beat, so the program wakes for nothing
+    // else.
+    if (m_soundWatch && ++m_ticksSinceSoundCheck >= SoundServerCheckTicks) {
+        m_ticksSinceSoundCheck = 0;
+        m_soundWatch->check();
+    }
     const QDateTime now = quartzel::currentDateTime();
     // Formatting a date asks the system locale; a tick does it only when the day, the
     // format or the locale has changed.
@@ -568,7 +506,7 @@ void frmMain::ClockTimerTick()
         m_shownDateFormat = format;
         m_localDateLabel->setText(formatDateSetting(m_shownDate, format));
     }
-    planClockTimer();
+    keepTicksInPhase(now);
 }
 
 void frmMain::setAlarmCaptions(bool alarmOn)
@@ -681,8 +619,6 @@ void frmMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && hidesWhenMinimised())
         hide();
-    if (event->type() == QEvent::WindowStateChange && !isMinimized() && isVisible())
-        askSoundServerOnShow();
     if (event->type() == QEvent::LocaleChange)
         m_shownDate = QDate();
 }
@@ -692,18 +628,6 @@ void frmMain::showEvent(QShowEvent *event)
     setSkipTaskbar(this, m_tray.available());
     setFixedPlaceHints(this);
     QMainWindow::showEvent(event);
-    askSoundServerOnShow();
-}
-
-// The sound server is not asked while the window is hidden: the answer shows in the
-// status bar, and asking would wake the program and start a thread every ten seconds.
-// Shown again, the bar tells the present state at once.
-void frmMain::askSoundServerOnShow()
-{
-    if (!m_soundWatch)
-        return;
-    m_secondsSinceSoundCheck = 0;
-    m_soundWatch->check();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

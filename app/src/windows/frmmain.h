@@ -36,8 +36,8 @@ class frmSystrayMenu;
 // The program's main window and its start-up object: load() starts the program, closing
 // the window runs the shutdown and ends it. It holds the clock control Quartzel1, the
 // date and a three-panel status bar. The clock, the status bar, the menu captions and the
-// tray tip follow the settings when they change. ClockTimer wakes the window only for
-// what is due (see nextDueMoment), and by the half second while the alarm window is open.
+// tray tip follow the settings when they change; the half-second ClockTimer keeps the
+// date current.
 //
 // The clock's events are answered after its tick has returned (queued), by the
 // AlarmModule, so the clock keeps ticking and painting while a sound plays and while the
@@ -60,13 +60,8 @@ public:
     // show, tray icon, foreground, one tick.
     void load();
 
-    // ClockTimer's tick: the date, then the plan of the next tick; also run once at the
-    // end of load().
+    // The half-second refresh of the date; also run once at the end of load().
     void ClockTimerTick();
-    // Arms ClockTimer for its next tick.
-    void planClockTimer();
-    // When ClockTimer ticks next while the alarm window is closed.
-    QDateTime nextDueMoment(const QDateTime &now) const;
     // Whether a realignment of the program's half-second timers to the wall clock is
     // pending (see keepTicksInPhase).
     bool isAligningTicks() const { return m_aligningTicks; }
@@ -155,8 +150,6 @@ private:
     void applyAlarmToClock();
     void keepTicksInPhase(const QDateTime &now);
     void restartTicks();
-    bool ticksByTheHalfSecond() const;
-    void askSoundServerOnShow();
     void unload();
     void trayAvailabilityChanged(bool available);
 
@@ -172,6 +165,7 @@ private:
     QPushButton *m_exitCommand = nullptr;
     QLabel *m_panels[3] = {};
     QTimer *m_clockTimer = nullptr;
+    QTimer *m_clockOwnTimer = nullptr;
     QAction *m_alarmEnable = nullptr;
     // Not a child: a window modal to this one must leave the tray menu working.
     QPointer<frmSystrayMenu> m_systrayMenu;
@@ -182,7 +176,7 @@ private:
     QPointer<frmAbout> m_aboutBox;
     QSize m_clientSize;
     SoundServerWatch *m_soundWatch = nullptr;
-    int m_secondsSinceSoundCheck = 0;
+    int m_ticksSinceSoundCheck = 0;
     // What the date label shows, so that a tick formats the date only when it changes.
     QDate m_shownDate;
     QString m_shownDateFormat;
