@@ -28,8 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
-#include <functional>
 #include <limits>
 #include <mutex>
 #include <utility>
@@ -39,26 +37,6 @@ namespace quartzel {
 namespace {
 
 constexpr int TickIntervalMs = 500;
-// Ticks come this long after the wall clock's half second, so that the second has turned
-// when the tick reads the clock.
-constexpr int TickMarginMs = 2;
-constexpr int SecondsPerDay = 24 * 60 * 60;
-constexpr int HalfHourS = 30 * 60;
-
-// Milliseconds from now to the next tick of a read-out on screen: just after the wall
-// clock's next half second.
-int msToNextHalfSecond(const QTime &now)
-{
-    return TickIntervalMs - now.msec() % TickIntervalMs + TickMarginMs;
-}
-
-// Seconds from the second of the day `nowS` forward to the second `targetS` on the clock
-// face: 1 to a whole day, never 0, since the current second has had its tick.
-int secondsAheadOnFace(int nowS, int targetS)
-{
-    return ((targetS - nowS - 1) % SecondsPerDay + SecondsPerDay) % SecondsPerDay + 1;
-}
-
 constexpr int HeightTwips = 250;
 constexpr int ShortWidthTwips = 1080;
 constexpr int LongWidthTwips = 1475;
@@ -247,19 +225,7 @@ struct Quartzel::Impl final : TickEvents
     qint16 mousePointer = 0;
     QPixmap mouseIcon;
 
-    // Timer1: `timerOn` is its enabled flag; the QTimer is armed for the next tick only
-    // (see planTick).
     QTimer *timer1 = nullptr;
-    bool timerOn = false;
-    // The face second the last tick sampled (see faceSecond).
-    qint64 tickedSecond = std::numeric_limits<qint64>::min();
-    // Whether the read-out was on screen when last looked at, and the top-level window
-    // whose state says so.
-    bool wasOnScreen = false;
-    QPointer<QWidget> watchedWindow;
-    std::unique_ptr<QObject> windowStateWatch;
-    // The surface as it was last handed to the screen: a tick repaints only what differs.
-    QImage onScreenImage;
     PixelSurface surface{PixelSurface::ShortStyleSize, qRgb(0, 0, 0)};
     SegmentRenderer renderer{surface};
     ClockTick tick;
@@ -303,7 +269,7 @@ struct Quartzel::Impl final : TickEvents
     bool lastPressWasDouble = false;
 
     bool userMode() const { return services->UserMode(); }
-    bool timerRunning() const { return timerOn; }
+    bool timerRunning() const { return timer1->isActive(); }
     // System colours are the system's, not the control's own palette, into which the
     // BackColor and ForeColor setters write: colour 4 (menu) must not turn into whatever
     // BackColor was last set to.
@@ -312,134 +278,10 @@ struct Quartzel::Impl final : TickEvents
 
     void setTimer(bool on)
     {
-        timerOn = on;
-        planTick();
-    }
-
-    // Whether anybody can see the read-out: shown, in a window that is not minimised.
-    bool onScreen() const { return q->isVisible() && !q->window()->isMinimized(); }
-
-    // Arms the timer for the next tick. On screen the read-out ticks just after each half
-    // second of the wall clock, in phase with it, so that it turns with the second and an
-    // alarm comes within milliseconds of its second. Off screen nothing changes that
-    // anybody sees, and the control sleeps until the next second that can raise an event:
-    // the next full or half hour, or the alarm's second while the alarm is on. The
-    // events come exactly as at the half-second pace, once each, in their second; a change
-    // of the wall clock or of the time zone plans afresh (ClockWatch).
-    void planTick()
-    {
-        if (!timerOn) {
+        if (on)
+            timer1->start();
+        else
             timer1->stop();
-            return;
-        }
-        const QDateTime sampled = currentDateTime();
-        const QTime now = sampled.time();
-        if (onScreen()) {
-            timer1->start(msToNextHalfSecond(now));
-            return;
-        }
-        // A plan made within an event second that no tick has seen yet (a setter called
-        // just before the tick due in it) still ticks in it.
-        const int nowS = now.msecsSinceStartOfDay() / 1000;
-        const bool ticked = faceSecond(sampled) == tickedSecond;
-        const auto aheadTo = [&](int targetS) {
-            return !ticked && targetS == nowS ? 0 : secondsAheadOnFace(nowS, targetS);
-        };
-        int ahead = aheadTo(!ticked && nowS % HalfHourS == 0 ? nowS : (nowS / HalfHourS + 1) * HalfHourS);
-        if (const std::optional<int> alarmS = alarmSecondOfDay())
-            ahead = std::min(ahead, aheadTo(*alarmS));
-        timer1->start(std::max(0, ahead * 1000 - now.msec() + TickMarginMs));
-    }
-
-    // The second on the clock face, counted from the start of the Julian calendar.
-    static qint64 faceSecond(const QDateTime &t)
-    {
-        return t.date().toJulianDay() * SecondsPerDay + t.time().msecsSinceStartOfDay() / 1000;
-    }
-
-    // The second of the day whose text equals the alarm text, while the alarm is on.
-    std::optional<int> alarmSecondOfDay() const
-    {
-        if (!isTrue(effectiveAlarmEnabled()))
-            return std::nullopt;
-        const QString text = TimeModule::FormatTimeText(alarmTime, timeFormat);
-        const std::optional<QTime> t = TimeModule::parseTimeText(text);
-        // A text the tick can never form (a format out of range) never matches.
-        if (!t || text.isEmpty() || TimeModule::formatTime(*t, timeFormat) != text)
-            return std::nullopt;
-        return t->msecsSinceStartOfDay() / 1000;
-    }
-
-    // The timer's tick.
-    void timerTick()
-    {
-        if (!timerOn)
-            return;
-        QPointer<Quartzel> alive(q);
-        runTick();
-        if (alive)
-            planTick();
-    }
-
-    // Showing, hiding, minimising or restoring the window: the pace follows, and a
-    // read-out that comes on screen shows the right time at once.
-    void screenMayHaveChanged()
-    {
-        const bool shown = onScreen();
-        if (shown == wasOnScreen)
-            return;
-        wasOnScreen = shown;
-        if (!timerOn)
-            return;
-        if (shown) {
-            QPointer<Quartzel> alive(q);
-            q->Paint();
-            if (!alive)
-                return;
-        }
-        planTick();
-    }
-
-    void watchWindowState();
-
-    // Hands what changed on the surface since it was last handed over to the screen: the
-    // columns that differ, so a tick that turns the second and blinks the separators
-    // sends those and not the whole read-out. A hidden widget is not painted at all.
-    void showChanges()
-    {
-        if (!q->isVisible())
-            return;
-        const QImage &now = surface.image();
-        if (onScreenImage.size() != now.size() || onScreenImage.format() != now.format()) {
-            onScreenImage = now.copy();
-            q->update();
-            return;
-        }
-        const int w = now.width();
-        const int h = now.height();
-        const qreal sx = q->width() / qreal(w);
-        QRegion changed;
-        int runStart = -1;
-        for (int x = 0; x <= w; ++x) {
-            bool differs = false;
-            for (int y = 0; x < w && y < h && !differs; ++y)
-                differs = reinterpret_cast<const QRgb *>(now.constScanLine(y))[x]
-                          != reinterpret_cast<const QRgb *>(onScreenImage.constScanLine(y))[x];
-            if (differs && runStart < 0) {
-                runStart = x;
-            } else if (!differs && runStart >= 0) {
-                // One widget pixel either side covers the rounding of a fractional scale.
-                const int left = std::max(0, int(std::floor(runStart * sx)) - 1);
-                const int right = std::min(q->width(), int(std::ceil(x * sx)) + 1);
-                changed += QRect(left, 0, right - left, q->height());
-                runStart = -1;
-            }
-        }
-        if (changed.isEmpty())
-            return;
-        for (int y = 0; y < h; ++y)
-            std::memcpy(onScreenImage.scanLine(y), now.constScanLine(y), std::size_t(w) * sizeof(QRgb));
-        q->update(changed);
     }
 
     // The invalid-value report, the one reaction to a rejected value: nothing changes, the
@@ -500,9 +342,6 @@ struct Quartzel::Impl final : TickEvents
 
     void notify(const char *name, void (Quartzel::*changed)())
     {
-        // The alarm time, its switch and the format decide the next event second.
-        if (timerOn && !onScreen())
-            planTick();
         services->PropertyChanged(QString::fromLatin1(name));
         Q_EMIT(q->*changed)();
     }
@@ -511,20 +350,18 @@ struct Quartzel::Impl final : TickEvents
     {
         renderer.DrawUnlitAll(rgb(digitalBackColor));
         shownText.clear();
-        showChanges();
+        q->update();
     }
 
     void drawUnlitAlarm()
     {
         renderer.DrawUnlitAlarm(rgb(digitalBackColor));
-        showChanges();
+        q->update();
     }
 
     void runTick()
     {
-        const QDateTime sampled = currentDateTime();
-        const QTime now = sampled.time();
-        tickedSecond = faceSecond(sampled);
+        const QTime now = currentDateTime().time();
         const TickProperties props{timeFormat, style, flash, effectiveAlarmEnabled(), alarmTime,
                                    foreColor, digitalBackColor, ampmColor, alarmColor};
         QPointer<Quartzel> alive(q);
@@ -547,7 +384,7 @@ struct Quartzel::Impl final : TickEvents
             }
             Q_EMIT q->CurrentTimeChanged();
         }
-        showChanges();
+        q->update();
     }
 
     void redrawIfRunning()
@@ -682,21 +519,9 @@ Quartzel::Quartzel(QWidget *parent)
             d->applyEnabled();
             return;
         }
-        d->timerTick();
+        if (d->timerRunning())
+            d->runTick();
     });
-    // A wall clock set by hand, a resume or a new time zone: the time shown and the next
-    // event second change at once.
-    connect(ClockWatch::instance(), &ClockWatch::clockChanged, this, [this] {
-        if (!d->timerOn)
-            return;
-        QPointer<Quartzel> alive(this);
-        d->runTick();
-        if (alive)
-            d->planTick();
-    });
-    // A control restored by a container that never shows it (a hidden form, a tab never
-    // opened) still keeps its alarm: the restore ends once the container's code has run.
-    QMetaObject::invokeMethod(this, [this] { d->finishRestore(); }, Qt::QueuedConnection);
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(d->rgb(d->backColor)));
@@ -710,7 +535,6 @@ Quartzel::Quartzel(QWidget *parent)
 
 Quartzel::~Quartzel()
 {
-    d->timerOn = false;
     d->timer1->stop();
 }
 
@@ -1172,19 +996,8 @@ void Quartzel::resizeEvent(QResizeEvent *event)
 void Quartzel::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    d->watchWindowState();
     d->finishRestore();
-    d->wasOnScreen = d->onScreen();
-    QPointer<Quartzel> alive(this);
     Paint();
-    if (alive)
-        d->planTick();
-}
-
-void Quartzel::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    d->screenMayHaveChanged();
 }
 
 bool Quartzel::scaledToFit() const { return d->scaled; }
@@ -1279,42 +1092,6 @@ std::optional<bool> Quartzel::writeOwnProperty(int index, void **args)
     const quint64 before = d->rejections;
     qt_static_metacall(this, QMetaObject::WriteProperty, index, args);
     return d->rejections == before;
-}
-
-namespace {
-
-// Tells the control when its top-level window is minimised or restored, which sends the
-// control itself no event.
-class WindowStateWatch final : public QObject
-{
-public:
-    explicit WindowStateWatch(std::function<void()> changed) : m_changed(std::move(changed)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::WindowStateChange)
-            m_changed();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_changed;
-};
-
-} // namespace
-
-void Quartzel::Impl::watchWindowState()
-{
-    QWidget *top = q->window();
-    if (top == watchedWindow)
-        return;
-    if (!windowStateWatch)
-        windowStateWatch = std::make_unique<WindowStateWatch>([this] { screenMayHaveChanged(); });
-    if (watchedWindow)
-        watchedWindow->removeEventFilter(windowStateWatch.get());
-    watchedWindow = top;
-    top->installEventFilter(windowStateWatch.get());
 }
 
 QWidget *createControl(const QString &progId, QWidget *parent)

@@ -25,7 +25,6 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
@@ -823,7 +822,7 @@ private Q_SLOTS:
                       {QStringLiteral("EnabledOnlyRuntime"), QVariant::fromValue(qint16(enabledOnlyRuntime))}};
         loaded.ReadProperties(bag);
         QCOMPARE(loaded.isTimerRunning(), runs);
-        QCOMPARE(timer1(loaded)->isActive(), runs);
+        QCOMPARE(timer1(loaded)->interval(), 500);
 
         // ...and through the setters in either order.
         Quartzel set;
@@ -884,183 +883,6 @@ private Q_SLOTS:
         q.setEnabled(FlagTrue);
         fireTimer1(q);
         QCOMPARE(alarm.count(), 1);
-    }
-
-    // The pace of the tick. On screen: just after the wall clock's next half second, so the
-    // read-out turns with the second and the alarm comes within milliseconds of its own.
-    // Off screen (a hidden form, a tab never opened): the next full or half hour or the
-    // alarm's second, whichever comes first.
-    void tickPlan_data()
-    {
-        QTest::addColumn<bool>("shown");
-        QTest::addColumn<QString>("now");
-        QTest::addColumn<QString>("alarm"); // empty: no alarm
-        QTest::addColumn<int>("intervalMs");
-        QTest::newRow("shown, a third into the second") << true << "13:05:09.300" << "" << 202;
-        QTest::newRow("shown, just after the half second") << true << "13:05:09.502" << "" << 500;
-        QTest::newRow("shown, at the end of the second") << true << "13:05:09.990" << "" << 12;
-        QTest::newRow("shown, the alarm changes nothing") << true << "13:05:09.300" << "13:05:10" << 202;
-        QTest::newRow("hidden, the half hour") << false << "13:05:09.300" << "" << 1490702;
-        QTest::newRow("hidden, the alarm's second first") << false << "13:05:09.300" << "13:05:10" << 702;
-        QTest::newRow("hidden, the half hour before the alarm") << false << "13:05:09.300" << "13:45:00" << 1490702;
-        QTest::newRow("hidden, in the alarm's second: the half hour")
-            << false << "13:05:10.100" << "13:05:10" << 1489902;
-        QTest::newRow("hidden, the full hour at midnight") << false << "23:59:30.000" << "" << 30002;
-        QTest::newRow("hidden, an alarm ahead on the face") << false << "23:59:30.000" << "23:59:40" << 10002;
-        QTest::newRow("hidden, an alarm behind on the face") << false << "23:59:30.000" << "23:59:20" << 30002;
-    }
-
-    void tickPlan()
-    {
-        QFETCH(bool, shown);
-        QFETCH(QString, now);
-        QFETCH(QString, alarm);
-        QFETCH(int, intervalMs);
-        m_clock->set(QDateTime(QDate(2026, 3, 2), QTime::fromString(now, QStringLiteral("HH:mm:ss.zzz"))));
-        Quartzel q;
-        host(q, true);
-        q.setTimeFormat(ecTwelveLeadZero);
-        if (!alarm.isEmpty()) {
-            q.setAlarmTime(alarm);
-            q.setAlarmEnabled(FlagTrue);
-        }
-        q.setEnabled(FlagTrue);
-        if (shown)
-            q.show();
-        fireTimer1(q);
-        QCOMPARE(timer1(q)->interval(), intervalMs);
-    }
-
-    // A control whose window is never shown keeps its events: followed from plan to plan,
-    // it raises the alarm, the half hour and the full hour, each once and in its second.
-    void hiddenControlKeepsItsEvents()
-    {
-        m_clock->set(at(QStringLiteral("07:29:58")).addMSecs(300));
-        QWidget form;
-        auto *q = new Quartzel(&form);
-        host(*q, true);
-        q->setAlarmTime(QStringLiteral("7:29:59"));
-        q->setAlarmEnabled(FlagTrue);
-        QSignalSpy alarm(q, &Quartzel::AlarmTriggered);
-        QSignalSpy halfHour(q, &Quartzel::HalfHour);
-        QSignalSpy hour(q, &Quartzel::Hour);
-        // The form's code has run; back in the event loop the restore ends.
-        QCoreApplication::sendPostedEvents(q, QEvent::MetaCall);
-        QVERIFY(q->isTimerRunning());
-        QStringList seen;
-        for (int i = 0; i < 3; ++i) {
-            m_clock->advanceMs(timer1(*q)->interval());
-            fireTimer1(*q);
-            seen << m_clock->now().time().toString(QStringLiteral("HH:mm:ss.zzz"));
-        }
-        QCOMPARE(seen, QStringList({QStringLiteral("07:29:59.002"), QStringLiteral("07:30:00.002"),
-                                    QStringLiteral("08:00:00.002")}));
-        QCOMPARE(alarm.count(), 1);
-        QCOMPARE(halfHour.count(), 1);
-        QCOMPARE(hour.count(), 1);
-        QCOMPARE(q->displayedTimeText(), QStringLiteral("08:00:00"));
-    }
-
-    // A plan made inside an event second before its tick came (a setter called just then)
-    // still ticks in that second.
-    void replanInAnEventSecondKeepsItsTick()
-    {
-        m_clock->set(at(QStringLiteral("13:29:59")).addMSecs(600));
-        Quartzel q;
-        host(q, true);
-        q.setEnabled(FlagTrue);
-        fireTimer1(q);
-        QCOMPARE(timer1(q)->interval(), 402);
-        QSignalSpy halfHour(&q, &Quartzel::HalfHour);
-        m_clock->advanceMs(401);
-        q.setAlarmTime(QStringLiteral("6:00"));
-        QCOMPARE(timer1(q)->interval(), 1);
-        m_clock->advanceMs(1);
-        fireTimer1(q);
-        QCOMPARE(halfHour.count(), 1);
-        QCOMPARE(timer1(q)->interval(), 1800000);
-    }
-
-    // Hidden or minimised, the read-out sleeps; shown or restored, it shows the time at
-    // once and ticks by the half second again.
-    void paceFollowsTheScreen()
-    {
-        m_clock->set(at(QStringLiteral("13:05:09")).addMSecs(300));
-        QWidget form;
-        auto *q = new Quartzel(&form);
-        host(*q, true);
-        form.show();
-        QVERIFY(q->isTimerRunning());
-        QCOMPARE(timer1(*q)->interval(), 202);
-        form.hide();
-        QCOMPARE(timer1(*q)->interval(), 1490702);
-        m_clock->advanceMs(2000);
-        form.show();
-        QCOMPARE(q->displayedTimeText(), QStringLiteral("13:05:11"));
-        QCOMPARE(timer1(*q)->interval(), 202);
-        form.setWindowState(Qt::WindowMinimized);
-        QCOMPARE(timer1(*q)->interval(), 1488702);
-        m_clock->advanceMs(1000);
-        form.setWindowState(Qt::WindowNoState);
-        QCOMPARE(q->displayedTimeText(), QStringLiteral("13:05:12"));
-        QCOMPARE(timer1(*q)->interval(), 202);
-    }
-
-    // The wall clock set by hand, a resume or a new time zone: the clock watch says so,
-    // and a sleeping control ticks at once and plans from the new time.
-    void clockChangePlansAfresh_data()
-    {
-        QTest::addColumn<QByteArray>("zone"); // empty: the wall clock moves instead
-        QTest::addColumn<qint64>("moveMs");
-        QTest::addColumn<int>("intervalMs");
-        QTest::addColumn<int>("hours");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("set forward to just before the half hour")
-            << QByteArray() << qint64((24 * 60 + 50) * 1000 + 200) << 502 << 0 << "13:29:59";
-        QTest::newRow("set forward into a full hour") << QByteArray() << qint64((54 * 60 + 50) * 1000 + 900)
-                                                       << 1799802 << 1 << "14:00:00";
-        QTest::newRow("set back") << QByteArray() << qint64(-(55 * 60 + 9) * 1000 - 300) << 1200002 << 0 << "12:10:00";
-        QTest::newRow("resumed after an hour") << QByteArray() << qint64(3600 * 1000) << 1490702 << 0 << "14:05:09";
-        // 13:05:09.300 in UTC is 18:50:09.300 in Kathmandu (+5:45).
-        QTest::newRow("time zone") << QByteArray("Asia/Kathmandu") << qint64(0) << 590702 << 0 << "18:50:09";
-    }
-
-    void clockChangePlansAfresh()
-    {
-        QFETCH(QByteArray, zone);
-        QFETCH(qint64, moveMs);
-        QFETCH(int, intervalMs);
-        QFETCH(int, hours);
-        QFETCH(QString, shown);
-        const QByteArray oldZone = qgetenv("TZ");
-        const bool hadZone = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-        auto restoreZone = qScopeGuard([&] {
-            if (hadZone)
-                qputenv("TZ", oldZone);
-            else
-                qunsetenv("TZ");
-            tzset();
-        });
-        m_clock->set(QDateTime(QDate(2026, 3, 2), QTime(13, 5, 9, 300), Qt::UTC).toLocalTime());
-        Quartzel q;
-        host(q, true);
-        q.setEnabled(FlagTrue);
-        fireTimer1(q);
-        QCOMPARE(timer1(q)->interval(), 1490702);
-        QSignalSpy hour(&q, &Quartzel::Hour);
-        // The moment, not the face: a local time would be read in the new zone.
-        const qint64 instant = m_clock->now().toMSecsSinceEpoch();
-        if (!zone.isEmpty()) {
-            qputenv("TZ", zone);
-            tzset();
-        }
-        m_clock->set(QDateTime::fromMSecsSinceEpoch(instant + moveMs));
-        ClockWatch::instance()->announce();
-        QCOMPARE(q.displayedTimeText(), shown);
-        QCOMPARE(timer1(q)->interval(), intervalMs);
-        QCOMPARE(hour.count(), hours);
     }
 
     // What the setters paint on their own, with the clock at 13:05:09 in format 0, style 1,

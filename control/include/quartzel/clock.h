@@ -3,7 +3,6 @@
 #include "quartzel_export.h"
 
 #include <QDateTime>
-#include <QObject>
 
 namespace quartzel {
 
@@ -21,42 +20,6 @@ QUARTZEL_EXPORT QDateTime currentDateTime();
 
 // Installs a source; the caller keeps ownership and must reset it before destroying it.
 QUARTZEL_EXPORT void setClockSource(const ClockSource *source);
-
-// Changes of the wall clock that a timer cannot see. Timers run on the monotonic clock, so
-// a control that sleeps until its next event second would wake at the wrong moment after
-// the wall clock was set by hand, after the machine slept, or after the local time zone
-// changed. The watch tells of each such change with clockChanged(); every ticking control
-// plans its next tick afresh then. It listens to the system itself: a CLOCK_REALTIME
-// timerfd with TFD_TIMER_CANCEL_ON_SET (the kernel cancels it when the wall clock is set
-// and when the machine resumes) and a watch on /etc/localtime. Hosts that hear of a
-// change by other means (logind's PrepareForSleep, a TZ set in the program) and tests that
-// move a ManualClock call announce().
-//
-// One instance per application, on its thread, made on first use; it ends with the
-// application object.
-class QUARTZEL_EXPORT ClockWatch final : public QObject
-{
-    Q_OBJECT
-
-public:
-    static ClockWatch *instance();
-    ~ClockWatch() override;
-
-    // Emits clockChanged().
-    void announce();
-
-Q_SIGNALS:
-    void clockChanged();
-
-private:
-    explicit ClockWatch(QObject *parent);
-    void rearm();
-    void timerReadable();
-    void zoneMayHaveChanged();
-
-    int m_timerFd = -1;
-    QByteArray m_zone;
-};
 
 // A settable clock for tests and simulations: holds a time until told otherwise.
 class QUARTZEL_EXPORT ManualClock final : public ClockSource

@@ -44,22 +44,14 @@ protected:
 
 // The clock read-out control. A widget (of a fixed size unless scaledToFit) that paints
 // the time as a seven-segment display of one-pixel lines and raises AlarmTriggered, Hour
-// and HalfHour from its tick. The time comes from quartzel::currentDateTime() (clock.h).
+// and HalfHour from its half-second tick. The time comes from quartzel::currentDateTime() (clock.h).
 //
-// What starts the tick: the end of the container's restore, which is the first show or
-// the return to the event loop after the control was made, whichever comes first.
-// Whatever a form (uic, QUiLoader) or the program's code sets before then is taken as the
-// control's stored state, as ReadProperties would read it: the clock then runs unless
-// Enabled was set false, and AlarmEnabled stays as set, before or after AlarmTime. In a
-// form designer (design mode) the clock runs only when EnabledOnlyRuntime is false.
-// Afterwards, Enabled starts and stops the clock.
-//
-// The pace: while the read-out is on screen it ticks just after each half second of the
-// wall clock. While it is not (a hidden form, a tab never opened, a minimised window) it
-// paints nothing and sleeps until the next second that can raise an event, the next full
-// or half hour or the alarm's second; AlarmTriggered, Hour and HalfHour come in their
-// second, once each, as on screen. ClockWatch (clock.h) wakes it when the wall clock or
-// the time zone changes.
+// What starts the tick: showing the control. Whatever a form (uic, QUiLoader) or the
+// program's code sets before the first show is taken as the control's stored state, as
+// ReadProperties would read it: the clock then runs unless Enabled was set false, and
+// AlarmEnabled stays as set, before or after AlarmTime. In a form designer (design mode)
+// the clock runs only when EnabledOnlyRuntime is false. After the first show, Enabled
+// starts and stops the clock. A control that is never shown does not tick.
 //
 // Alarm texts: AlarmTime accepts a time of day as H:M or H:M:S (24-hour), the same or a
 // bare hour with AM/PM or the locale's designators ("7:30 PM", "7 pm"), a date before the
@@ -340,7 +332,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
