@@ -4,8 +4,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace belvane {
 
 std::array<QString, 8> DayNames;
@@ -16,11 +14,6 @@ AlarmSettings defaultAlarmSettings()
     AlarmSettings s;
     s.AlarmSound = QDir(programFolder()).filePath(QStringLiteral("Bells.wav"));
     return s;
-}
-
-qint16 boundedAlarmRepeat(qint16 count)
-{
-    return std::clamp(count, MinAlarmRepeat, MaxAlarmRepeat);
 }
 
 bool isValidAlarmTime(const AlarmSettings &s)

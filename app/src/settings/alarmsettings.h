@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 
 namespace belvane {
@@ -60,7 +61,10 @@ inline constexpr qint16 MaxAlarmRepeat = 10;
 // count brought into MinAlarmRepeat..MaxAlarmRepeat. A store edited by hand or an old
 // settings file may hold any 16-bit number; 30000 would ring for a day before the alarm
 // window could be answered, and 0 would make an alarm that is not silent play nothing.
-qint16 boundedAlarmRepeat(qint16 count);
+constexpr qint16 boundedAlarmRepeat(qint16 count)
+{
+    return std::clamp(count, MinAlarmRepeat, MaxAlarmRepeat);
+}
 
 // Whether the stored alarm time is one the clock accepts: hour 0-23, minute and second
 // 0-59. The record keeps whatever the store held; while this is false the clock's alarm
