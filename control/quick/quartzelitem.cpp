@@ -1,9 +1,8 @@
 #include "quartzelitem.h"
 
-#include "tickschedule.h"
-
 #include "quartzel/clock.h"
 #include "quartzel/controlerror.h"
+#include "quartzel/tickschedule.h"
 
 #include "colors.h"
 #include "timemodule.h"

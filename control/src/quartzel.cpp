@@ -6,6 +6,7 @@
 #include "quartzel/frmabout.h"
 #include "quartzel/membertable.h"
 #include "quartzel/propertybag.h"
+#include "quartzel/tickschedule.h"
 
 #include "clocktick.h"
 #include "colors.h"
@@ -36,7 +37,6 @@ namespace quartzel {
 
 namespace {
 
-constexpr int TickIntervalMs = 500;
 constexpr int HeightTwips = 250;
 constexpr int ShortWidthTwips = 1080;
 constexpr int LongWidthTwips = 1475;
@@ -225,7 +225,8 @@ struct Quartzel::Impl final : TickEvents
     qint16 mousePointer = 0;
     QPixmap mouseIcon;
 
-    QTimer *timer1 = nullptr;
+    // Timer1: the half-second tick, in phase with the wall clock.
+    HalfSecondTicker *timer1 = nullptr;
     PixelSurface surface{PixelSurface::ShortStyleSize, qRgb(0, 0, 0)};
     SegmentRenderer renderer{surface};
     ClockTick tick;
@@ -276,6 +277,7 @@ struct Quartzel::Impl final : TickEvents
     QPalette systemPalette() const { return QApplication::palette(q); }
     QRgb rgb(OleColor c) const { return resolveColor(c, systemPalette()); }
 
+    // Starting the timer takes the wall clock's phase afresh.
     void setTimer(bool on)
     {
         if (on)
@@ -508,11 +510,9 @@ Quartzel::Quartzel(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
-    d->timer1 = new QTimer(this);
-    d->timer1->setObjectName(QStringLiteral("Timer1"));
-    d->timer1->setInterval(TickIntervalMs);
-    d->timer1->setTimerType(Qt::PreciseTimer);
-    connect(d->timer1, &QTimer::timeout, this, [this] {
+    d->timer1 = new HalfSecondTicker(this);
+    d->timer1->timer()->setObjectName(QStringLiteral("Timer1"));
+    connect(d->timer1, &HalfSecondTicker::tick, this, [this] {
         // Disabled through QWidget::setEnabled() while a parent was disabled, which sends
         // no change event: the clock stops at its next tick.
         if (d->ownEnabled() != d->appliedEnabled) {

@@ -822,7 +822,7 @@ private Q_SLOTS:
                       {QStringLiteral("EnabledOnlyRuntime"), QVariant::fromValue(qint16(enabledOnlyRuntime))}};
         loaded.ReadProperties(bag);
         QCOMPARE(loaded.isTimerRunning(), runs);
-        QCOMPARE(timer1(loaded)->interval(), 500);
+        QCOMPARE(timer1(loaded)->isActive(), runs);
 
         // ...and through the setters in either order.
         Quartzel set;
@@ -883,6 +883,71 @@ private Q_SLOTS:
         q.setEnabled(FlagTrue);
         fireTimer1(q);
         QCOMPARE(alarm.count(), 1);
+    }
+
+    // The tick takes the wall clock's phase when the timer starts and again at every tick:
+    // it comes 2 ms after each half second, and a late tick, a wall clock that drifts from
+    // the timers' clock or one set by hand is back in phase at the next.
+    void tickFollowsTheWallClocksHalfSecond_data()
+    {
+        QTest::addColumn<int>("startMsec"); // into 13:05:09 when the timer starts
+        QTest::addColumn<int>("firstMs");
+        QTest::addColumn<qint64>("offMs"); // how far the clock is from the first tick's due time
+        QTest::addColumn<int>("nextMs");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("started on the second") << 0 << 2 << qint64(0) << 500 << "13:05:09";
+        QTest::newRow("started a third into the second") << 300 << 202 << qint64(0) << 500 << "13:05:09";
+        QTest::newRow("started just before the second") << 990 << 12 << qint64(0) << 500 << "13:05:10";
+        QTest::newRow("a tick 30 ms late") << 300 << 202 << qint64(30) << 470 << "13:05:09";
+        QTest::newRow("the wall clock 3 ms behind the timers") << 300 << 202 << qint64(-3) << 3 << "13:05:09";
+        QTest::newRow("the wall clock set forward") << 300 << 202 << qint64(7250) << 250 << "13:05:16";
+        QTest::newRow("the wall clock set back") << 300 << 202 << qint64(-4100) << 100 << "13:05:05";
+    }
+
+    void tickFollowsTheWallClocksHalfSecond()
+    {
+        QFETCH(int, startMsec);
+        QFETCH(int, firstMs);
+        QFETCH(qint64, offMs);
+        QFETCH(int, nextMs);
+        QFETCH(QString, shown);
+        m_clock->set(at(QStringLiteral("13:05:09")).addMSecs(startMsec));
+        Quartzel q;
+        host(q, true);
+        q.setEnabled(FlagTrue);
+        QCOMPARE(timer1(q)->interval(), firstMs);
+        m_clock->advanceMs(firstMs + offMs);
+        fireTimer1(q);
+        QCOMPARE(q.displayedTimeText(), shown);
+        QCOMPARE(timer1(q)->interval(), nextMs);
+    }
+
+    // Whenever the clock was started, AlarmTriggered comes in the tick 2 ms into the
+    // alarm's second, not up to half a second later.
+    void alarmComesJustAfterItsSecond_data()
+    {
+        QTest::addColumn<int>("startMsec"); // into 07:29:57 when the timer starts
+        for (const int msec : {0, 1, 123, 300, 499, 501, 777, 999})
+            QTest::addRow("started %d ms into the second", msec) << msec;
+    }
+
+    void alarmComesJustAfterItsSecond()
+    {
+        QFETCH(int, startMsec);
+        m_clock->set(at(QStringLiteral("07:29:57")).addMSecs(startMsec));
+        Quartzel q;
+        host(q, true);
+        q.setAlarmTime(QStringLiteral("7:30"));
+        q.setAlarmEnabled(FlagTrue);
+        QList<QTime> rung;
+        connect(&q, &Quartzel::AlarmTriggered, &q, [&] { rung << m_clock->now().time(); });
+        q.setEnabled(FlagTrue);
+        // The timer's intervals followed as the event loop would, each tick on time.
+        for (int i = 0; i < 10 && rung.isEmpty(); ++i) {
+            m_clock->advanceMs(timer1(q)->interval());
+            fireTimer1(q);
+        }
+        QCOMPARE(rung, QList<QTime>{QTime(7, 30, 0, 2)});
     }
 
     // What the setters paint on their own, with the clock at 13:05:09 in format 0, style 1,

@@ -13,7 +13,6 @@
 #include "windows/frmdisplayalarmmessage.h"
 #include "windows/frmsettings.h"
 #include "windows/pictures.h"
-#include "windows/tickphase.h"
 #include "windows/twips.h"
 #include "windows/windowactivation.h"
 #include "windows/x11windowhints.h"
@@ -289,9 +288,6 @@ void frmMain::createClock()
         throw std::runtime_error("the clock control QuartzelControl.Quartzel cannot be created");
     m_clock->setObjectName(QStringLiteral("Quartzel1"));
     m_clock->setToolTip(QStringLiteral("Current Time"));
-    // The clock's own half-second timer, kept in phase with the window's (keepTicksInPhase).
-    m_clockOwnTimer = m_clock->findChild<QTimer *>(QStringLiteral("Timer1"),
-                                                   Qt::FindDirectChildrenOnly);
 
     QFile stored{QString::fromLatin1(StoredClockProperties)};
     quartzel::FilePropertyBag bag;
@@ -371,7 +367,8 @@ void frmMain::load()
 // Starts the main window's timer and the clock's own in the same breath (and the alarm
 // window's, while it is open): timers of one interval started together expire together,
 // so the thread wakes once a tick for all of them. Writing the clock's Enabled back
-// restarts its timer and ticks it at once.
+// restarts its timer and ticks it at once; the clock takes the wall clock's phase itself
+// at every tick.
 void frmMain::restartTicks()
 {
     m_clockTimer->start();
@@ -382,18 +379,17 @@ void frmMain::restartTicks()
 
 // Every half-second timer of the program ticks just after the wall clock's half second:
 // the read-out turns with the second, an alarm is heard at its second rather than up to
-// half a second later, and the timers share one wake-up. Timers leave that phase when
-// the wall clock is set, after the machine slept, or when the alarm window starts its
-// timers between two ticks; the next half second brings them back.
+// half a second later, and the timers share one wake-up. The window's timers leave that
+// phase when the wall clock is set, after the machine slept, or when the alarm window
+// starts its timers between two ticks; the next half second brings them back. The
+// clock's own timer keeps the phase by itself.
 void frmMain::keepTicksInPhase(const QDateTime &now)
 {
     if (m_aligningTicks || !m_clockTimer->isActive())
         return;
     const int offset = now.time().msec() % TickMs;
     const int remaining = m_clockTimer->remainingTime();
-    const bool inPhase = offset <= TickPhaseSlackMs
-                         && (!m_clockOwnTimer || sharesPhase(*m_clockOwnTimer, remaining, TickMs))
-                         && (!m_alarmWindow || m_alarmWindow->ticksWith(remaining));
+    const bool inPhase = offset <= TickPhaseSlackMs && (!m_alarmWindow || m_alarmWindow->ticksWith(remaining));
     if (inPhase)
         return;
     m_aligningTicks = true;

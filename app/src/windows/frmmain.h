@@ -165,7 +165,6 @@ private:
     QPushButton *m_exitCommand = nullptr;
     QLabel *m_panels[3] = {};
     QTimer *m_clockTimer = nullptr;
-    QTimer *m_clockOwnTimer = nullptr;
     QAction *m_alarmEnable = nullptr;
     // Not a child: a window modal to this one must leave the tray menu working.
     QPointer<frmSystrayMenu> m_systrayMenu;

@@ -46,6 +46,11 @@ protected:
 // the time as a seven-segment display of one-pixel lines and raises AlarmTriggered, Hour
 // and HalfHour from its half-second tick. The time comes from quartzel::currentDateTime() (clock.h).
 //
+// The pace: the tick comes just after each half second of that clock, taking the phase
+// afresh at every tick, so the read-out turns with the second and AlarmTriggered comes
+// within a few milliseconds of the alarm's second, whenever the control was started and
+// after the wall clock drifts from the timers' clock or is set.
+//
 // What starts the tick: showing the control. Whatever a form (uic, QUiLoader) or the
 // program's code sets before the first show is taken as the control's stored state, as
 // ReadProperties would read it: the clock then runs unless Enabled was set false, and

@@ -2,10 +2,9 @@
 // QQuickView, its pixels compared with the widget's for the same time and properties,
 // its alarm rung by its own ticks with the time moved through the clock seam.
 
-#include "tickschedule.h"
-
 #include "quartzel/clock.h"
 #include "quartzel/quartzel.h"
+#include "quartzel/tickschedule.h"
 
 #include <QColor>
 #include <QImage>
