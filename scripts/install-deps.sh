@@ -28,7 +28,7 @@ PACKAGES=(
   libxcb1-dev
   # the real desktop pieces the end-to-end tests and the headless run use
   xvfb xauth x11-utils x11-apps xdotool trayer dbus dbus-x11 pulseaudio pulseaudio-utils
-  faketime sox imagemagick locales-all fonts-dejavu-core
+  libfaketime sox imagemagick locales-all fonts-dejavu-core
   # Japanese glyphs for the pictures of the windows in the ja_JP locale
   fonts-ipafont-gothic
   # a window manager, so that the end-to-end tests can minimise a window

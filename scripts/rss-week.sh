@@ -20,7 +20,7 @@ days=${DAYS:-7}
 samples=${SAMPLES:-30}
 [ -x "$bin" ] || { echo "no program at $bin" >&2; exit 1; }
 lib=$(find /usr/lib -name libfaketimeMT.so.1 -print -quit)
-[ -n "$lib" ] || { echo "libfaketime not installed (apt-get install faketime)" >&2; exit 1; }
+[ -n "$lib" ] || { echo "libfaketime not installed (apt-get install libfaketime)" >&2; exit 1; }
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/belvane-rss.XXXXXX")
 pid=""

@@ -45,8 +45,7 @@ expected="Good morning $name is 08:00:00 AM"
 # only, and the program's start-up (the accessibility bridge's, and a sanitizer build's on
 # a loaded machine) can take a quarter of a minute: the program starts almost a minute
 # early, so that the check of the sound library below comes before the alarm.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 FAKETIME_DONT_FAKE_MONOTONIC=1 \
-  faketime -f "@2024-03-11 07:59:05" "$exe" >"$tmp/belvane.log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faked "@2024-03-11 07:59:05" "$exe" >"$tmp/belvane.log" 2>&1 &
 app=$!
 pids+=($app)
 
@@ -60,10 +59,8 @@ alarm_window() { xdotool search --onlyvisible --name '^Alarm Message$' 2>/dev/nu
 # The sound libraries (the program's sound module with libsndfile and libpulse) load on
 # first use; with the alarm less than a minute away they are loaded ahead of it, before
 # its sound is due.
-belvane=$(pgrep -P "$app" | head -n1) || true
-[ -n "$belvane" ] || belvane=$app
 sound_libraries() {
-  { grep -oE '/[^ ]*/(libbelvanesound|libsndfile|libpulse)[^/ ]*\.so[^/ ]*$' "/proc/$belvane/maps" || true; } | sort -u | tr '\n' ' '
+  { grep -oE '/[^ ]*/(libbelvanesound|libsndfile|libpulse)[^/ ]*\.so[^/ ]*$' "/proc/$app/maps" || true; } | sort -u | tr '\n' ' '
 }
 sounding() { test -n "$(pactl list short sink-inputs 2>/dev/null)"; }
 wait_for 10 '[[ $(sound_libraries) == *libbelvanesound* ]] || sounding' || true

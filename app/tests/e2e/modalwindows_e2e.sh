@@ -31,13 +31,12 @@ tray_icon() { xwininfo -tree -id "$panel" | awk '/\("belvane" "belvane"\)/ && !f
 # The program's visible window with the given title.
 window_named() { program_window "$app" "$1"; }
 map_state() { xwininfo -id "$1" | awk '/Map State:/ {print $3}'; }
-# The program's pop-up menus are override-redirect windows without a title. Found by their
-# class: under faketime the program runs as a child of the process started, so its pid is
-# not the one recorded. The tray icon's window docked in the panel is override-redirect
-# too, and visible all along: it is not the menu.
+# The program's pop-up menus are override-redirect windows without a title. The tray
+# icon's window docked in the panel is override-redirect too, and visible all along: it is
+# not the menu.
 popup_menu() {
   local w
-  for w in $(xdotool search --onlyvisible --class '^belvane$' 2>/dev/null); do
+  for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
     [ "$w" -eq "$((icon))" ] && continue
     [ "$(override_redirect "$w")" = yes ] && { echo "$w"; return; }
   done
@@ -114,7 +113,7 @@ done
 
 # The alarm window: the default alarm goes off at 08:00:00 on a Monday; the wall clock
 # is faked to a few seconds before (Qt's timers keep the real monotonic clock).
-FAKETIME_DONT_FAKE_MONOTONIC=1 start_program faketime -f "@2024-03-11 07:59:52" "$exe"
+start_program faked "@2024-03-11 07:59:52" "$exe"
 wait_for 30 'test -n "$(window_named "Alarm Message")"' || fail "the alarm window did not open"
 sleep 0.5
 check_tray_under alarm "$(window_named "Alarm Message")"

@@ -26,7 +26,7 @@ mkdir -p "$tmp/config/belvane"
 printf '[Settings]\nAlarm%%20Silent=True\n' >"$tmp/config/belvane/belvane.conf"
 
 start() {
-  FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "@2024-03-11 07:59:50" "$exe" >"$tmp/$1.log" 2>&1 &
+  faked "@2024-03-11 07:59:50" "$exe" >"$tmp/$1.log" 2>&1 &
 }
 start first
 a=$!
@@ -48,10 +48,6 @@ said=$(cat "$tmp/$gone_log.log")
 echo "the second start ended with 0: $said"
 [[ $said == *"Belvane is already running"* ]] || fail "the second start did not say why it ended"
 kill -0 "$app" 2>/dev/null || fail "neither start runs"
-# faketime runs the program as its child.
-belvane=$(pgrep -P "$app" | head -n1) || true
-[ -n "$belvane" ] || belvane=$app
-pids+=($belvane)
 
 main_window() { program_window "$app" Belvane; }
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
@@ -76,8 +72,7 @@ count=$(alarm_windows | wc -l)
 owner=$(xdotool getwindowpid "$(alarm_windows)" 2>/dev/null || true)
 echo "one Alarm Message window (process $owner)"
 
-kill "$belvane"
+kill "$app"
 wait "$app" 2>/dev/null || true
-wait_for 5 '! kill -0 $belvane 2>/dev/null' || fail "the program did not end"
 expect 1 "Belvane is not running" --status
 echo PASS

@@ -40,7 +40,7 @@ wait_for 10 'test -n "$(pactl list short source-outputs)"' || fail "parec did no
 lead=10
 alarm_epoch=$(( $(date +%s) + lead ))
 offset=$(( $(date -u -d '2024-03-11 08:00:00' +%s) - alarm_epoch ))
-FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f "$(printf '%+d' "$offset")" "$exe" >"$tmp/belvane.log" 2>&1 &
+faked "$(printf '%+d' "$offset")" "$exe" >"$tmp/belvane.log" 2>&1 &
 app=$!
 pids+=($app)
 alarm_second=$((alarm_epoch * 1000000000))

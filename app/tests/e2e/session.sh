@@ -142,14 +142,29 @@ dunst_choose() {
   wait_for 5 'test -s "$tmp/menu.txt"' || fail "dunst showed no menu"
 }
 
-# The faked wall clock is read from a file on every call, so the test can move it: after a
-# change it runs on from the file's time. The program's timers run on the real monotonic
-# clock, and the boot-time clock stays real too. (The faketime command would pin the time
-# given on its command line, so the library is preloaded directly.) start_faked LOG CMD...
-# starts a command under it in the background, its output appended to LOG, and sets app to
-# its PID (the command's own, so that a signal reaches it); set_clock moves the clock.
+# A faked wall clock, by libfaketime preloaded into the program itself. (The faketime
+# command would run the program as its child and leave a semaphore and a shared memory
+# segment named by its PID in /dev/shm whenever it is killed; once PIDs wrap round, a
+# later faketime with the same PID fails with "sem_open: File exists".) The program's
+# timers run on the real monotonic clock, and the boot-time clock stays real too.
+#
+# `faked SPEC CMD... &` runs CMD in the background with the wall clock of libfaketime's
+# SPEC ("@2024-03-11 07:59:05" starts there when CMD starts and runs on, "+60" or "-60" is
+# a fixed offset in seconds); $! is CMD's own PID, as the function replaces the background
+# shell by CMD. Only ever in the background: in the foreground it would replace the test.
+libfaketime() { dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$' || fail "no libfaketime"; }
+faked() {
+  local spec=$1
+  shift
+  exec env FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME="$spec" LD_PRELOAD="$(libfaketime)" "$@"
+}
+
+# A clock the test can move: read from a file on every call, after a change it runs on
+# from the file's time. start_faked LOG CMD... starts a command under it in the
+# background, its output appended to LOG, and sets app to its PID (the command's own, so
+# that a signal reaches it); set_clock moves the clock.
 use_faked_clock() {
-  libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime"
+  libfaketime=$(libfaketime)
   clockfile=$tmp/faketime
 }
 set_clock() { echo "@$1" >"$clockfile"; }

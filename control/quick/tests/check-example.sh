@@ -31,11 +31,13 @@ if [ "${QUARTZEL_EXAMPLE_NO_FAKETIME:-}" = 1 ]; then
   echo "ok   QML example loaded the module and ran for 3 s"
   exit 0
 fi
-command -v faketime >/dev/null || fail "no faketime (Debian package faketime)"
+# libfaketime preloaded into the example itself: the faketime command leaves a semaphore
+# named by its PID behind when it is killed, which a later one with the same PID trips on.
+libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime (Debian package libfaketime)"
 # The alarm is 15 s ahead of the start, room for a slow start on a busy machine; the
 # check waits for the alarm's line, not for a fixed time.
-# (timeout passes the signal that ends it on to the program, which faketime does not.)
-timeout -s INT 60 faketime -f "@2026-03-02 07:29:44" env "${env_args[@]}" "$work/build/quartzel-quick-example" 7:29:59 \
+timeout -s INT 60 env FAKETIME="@2026-03-02 07:29:44" LD_PRELOAD="$libfaketime" "${env_args[@]}" \
+  "$work/build/quartzel-quick-example" 7:29:59 \
   >"$work/example.out" 2>&1 &
 example=$!
 for _ in $(seq 1 600); do

@@ -147,11 +147,13 @@ if grep -q '^BELVANE_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
   [ "$rc" = 124 ] || { cat "$work/example.err" >&2; fail "the README example ended with $rc"; }
   echo "ok   README example ran for 3 s (timed alarm and hour only in a build without sanitizers)"
 else
-  command -v faketime >/dev/null || fail "no faketime (Debian package faketime)"
+  # libfaketime preloaded into the example itself: the faketime command leaves a semaphore
+  # named by its PID behind when it is killed, which a later one with the same PID trips on.
+  libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime (Debian package libfaketime)"
   # The clock starts half a minute before the alarm, time enough for the example's start on
   # a loaded machine, which it only has in the one second of the alarm; the example is
   # stopped once it has told the hour.
-  timeout -s INT 120 faketime -f "@2026-03-02 07:59:30" "$work/checks/readme_example" 7:59:59 \
+  timeout -s INT 120 env FAKETIME="@2026-03-02 07:59:30" LD_PRELOAD="$libfaketime" "$work/checks/readme_example" 7:59:59 \
     >"$work/example.out" 2>"$work/example.err" &
   example=$!
   pids+=($example)
