@@ -74,6 +74,11 @@ function(_belvane_test_properties name prefix)
     set(${prefix}_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${${prefix}_TIMEOUT})
+  if(BELVANE_SANITIZE)
+    # Leaks that are the libraries' own, not the program's (the file says which).
+    list(APPEND ${prefix}_ENVIRONMENT
+         LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan-suppressions.txt)
+  endif()
   foreach(property IN ITEMS LABELS ENVIRONMENT)
     if(${prefix}_${property})
       set_tests_properties(${name} PROPERTIES ${property} "${${prefix}_${property}}")
