@@ -72,7 +72,9 @@ set(CPACK_COMPONENT_BELVANE_DEPENDS QuartzelRuntime)
 set(CPACK_DEBIAN_BELVANE_PACKAGE_DEPENDS "libqt6svg6")
 # The wake helper asks polkit about each caller and systemd for the wake; without them
 # the program says that the computer cannot be woken, and works on.
-set(CPACK_DEBIAN_BELVANE_PACKAGE_RECOMMENDS "polkitd, systemd")
+# Qt's own translations put the standard buttons and the file dialog into the user's
+# language beside the program's own; without them they stay English.
+set(CPACK_DEBIAN_BELVANE_PACKAGE_RECOMMENDS "polkitd, systemd, qt6-translations-l10n")
 set(CPACK_DEBIAN_BELVANE_DESCRIPTION "alarm clock with a seven-segment read-out
 Belvane is a small alarm clock for the desktop. Its window shows the time
 as a seven-segment read-out with the date and a status bar; minimised, it

@@ -14,6 +14,8 @@ PACKAGES=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   libqt6svg6 qt6-l10n-tools libgl-dev libxkbcommon-dev
+  # Qt's own translations (qtbase_*.qm), which the program loads beside its own
+  qt6-translations-l10n
   # the Designer plugin (Qt6Designer needs the OpenGL widgets module); the designer
   # program, which the installed-library check lets load the plugin
   libqt6opengl6-dev designer-qt6

@@ -1,5 +1,6 @@
 #include "common/messageboxes.h"
 #include "common/programfolder.h"
+#include "common/translations.h"
 #include "common/versioninfo.h"
 #include "session/alarmwake.h"
 #include "session/belvaneservice.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
     if (belvane::isCommandLineCall(arguments)) {
         QCoreApplication core(argc, argv);
         nameProgram();
+        belvane::installTranslations();
         return belvane::runCommandLine(QCoreApplication::arguments(), activationToken);
     }
 
@@ -65,6 +67,7 @@ int main(int argc, char *argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     nameProgram();
+    belvane::installTranslations();
     // The settings files are read while the main window is built.
     belvane::startReadingSettings();
 
@@ -101,7 +104,10 @@ int main(int argc, char *argv[])
             belvane::setMessageBoxes(nullptr);
             const belvane::CommandOutcome shown = belvane::showRunningInstance(bus, activationToken);
             if (shown.exitStatus == belvane::ExitNotRunning) {
-                std::fputs("Belvane is already running but does not answer\n", stderr);
+                std::fputs(qPrintable(QCoreApplication::translate(
+                               "belvane::CommandLine", "Belvane is already running but does not answer")
+                           + QLatin1Char('\n')),
+                           stderr);
             } else if (shown.exitStatus != belvane::ExitDone) {
                 std::fputs(qPrintable(shown.message + QLatin1Char('\n')), stderr);
             }
@@ -109,8 +115,11 @@ int main(int argc, char *argv[])
         }
         if (!bus.isConnected() && instanceLock.state() == belvane::InstanceLock::State::HeldByOther) {
             belvane::setMessageBoxes(nullptr);
-            std::fputs("Belvane is already running; without a session bus it cannot be asked "
-                       "to show its window\n",
+            std::fputs(qPrintable(QCoreApplication::translate(
+                                      "belvane::CommandLine",
+                                      "Belvane is already running; without a session bus it cannot be asked "
+                                      "to show its window")
+                                  + QLatin1Char('\n')),
                        stderr);
             return belvane::ExitDone;
         }

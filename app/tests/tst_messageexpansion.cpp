@@ -119,6 +119,32 @@ private slots:
         QVERIFY(longDate.contains(u"2024"));
     }
 
+    // The weekday and month names follow the user's language; English keeps its own table,
+    // spellings included.
+    void namesInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("C") << "C" << "Thursaday March";
+        QTest::newRow("English") << "en_GB" << "Thursaday March";
+        QTest::newRow("German") << "de_DE" << QString::fromUtf8("Donnerstag März");
+        QTest::newRow("Polish, standing alone") << "pl_PL" << "czwartek marzec";
+        QTest::newRow("Japanese") << "ja_JP" << QString::fromUtf8("木曜日 3月");
+    }
+
+    void namesInTheUsersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        buildNameTables();
+        const QString shown = expandMessage(QStringLiteral("%W %o"), m_morning, QString(), Settings);
+        QLocale::setDefault(before);
+        buildNameTables();
+        QCOMPARE(shown, expected);
+    }
+
     // ConvertMessage takes the time from the clock seam and the name of the account.
     void convertMessageUsesTheClockAndTheAccount()
     {

@@ -73,11 +73,11 @@ QIcon QuartzelPlugin::icon() const { return QIcon(QPixmap::fromImage(frmAbout::e
 QString QuartzelPlugin::group() const { return fromView(typeinfo::LibraryTitle); }
 QString QuartzelPlugin::includeFile() const { return QStringLiteral("quartzel/quartzel.h"); }
 QString QuartzelPlugin::name() const { return QStringLiteral("quartzel::Quartzel"); }
-QString QuartzelPlugin::toolTip() const { return QStringLiteral("Clock read-out with alarm and chime events"); }
+QString QuartzelPlugin::toolTip() const { return tr("Clock read-out with alarm and chime events"); }
 
 QString QuartzelPlugin::whatsThis() const
 {
-    return QStringLiteral("A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.");
+    return tr("A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.");
 }
 
 QString QuartzelPlugin::domXml() const
@@ -121,6 +121,8 @@ void QuartzelPlugin::initialize(QDesignerFormEditorInterface *core)
 {
     if (m_initialized)
         return;
+    // The task menu's texts and the General page speak Designer's language.
+    installTranslations();
     if (core) {
         QExtensionManager *manager = core->extensionManager();
         manager->registerExtensions(new QuartzelTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));

@@ -1,5 +1,7 @@
 #include "quartzel/controlerror.h"
 
+#include <QCoreApplication>
+
 namespace quartzel {
 
 ControlError::ControlError(int number, const QString &source, const QVariant &value, const QString &rule,
@@ -26,12 +28,12 @@ QString ControlError::text() const
 
 ControlError ControlError::invalidPropertyValue(const QString &source, const QVariant &value, const QString &rule)
 {
-    return ControlError(ErrorInvalidPropertyValue, source, value, rule, QStringLiteral("Invalid property value"));
+    return ControlError(ErrorInvalidPropertyValue, source, value, rule, QCoreApplication::translate("quartzel::ControlError", "Invalid property value"));
 }
 
 ControlError ControlError::overflow(const QString &source, const QVariant &value, const QString &rule)
 {
-    return ControlError(ErrorOverflow, source, value, rule, QStringLiteral("Overflow"));
+    return ControlError(ErrorOverflow, source, value, rule, QCoreApplication::translate("quartzel::ControlError", "Overflow"));
 }
 
 } // namespace quartzel

@@ -18,8 +18,14 @@ namespace quartzel {
 
 namespace {
 
-const QString Description = QStringLiteral(
-    "Copyright \u00A9 2026 the Quartzel Control developers.\nThe clock read-out control for Belvane and other programs.");
+// The copyright sign is written as a character reference so that the marked text stays
+// plain ASCII for the translation tools.
+QString description()
+{
+    return frmAbout::tr("Copyright %1 2026 the Quartzel Control developers.\nThe clock read-out control for Belvane "
+                        "and other programs.")
+        .arg(QChar(0x00A9));
+}
 
 QString fromView(std::string_view v) { return QString::fromLatin1(v.data(), qsizetype(v.size())); }
 
@@ -79,7 +85,7 @@ frmAbout::frmAbout(QWidget *parent)
     const int line = fontMetrics().height();
     double grow = std::max(1.0, (line + 9.0) * TwipsPerPixel / 345);
     {
-        QLabel probe(Description);
+        QLabel probe(description());
         probe.setWordWrap(true);
         while (grow < 4.0 && probe.heightForWidth(int(4845 * grow / TwipsPerPixel)) > int(690 * grow / TwipsPerPixel))
             grow += 0.05;
@@ -108,9 +114,9 @@ frmAbout::frmAbout(QWidget *parent)
     lblDescription->setGeometry(px(720), px(840), px(4845), px(690));
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setWordWrap(true);
-    lblDescription->setText(Description);
+    lblDescription->setText(description());
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(px(4320), px(1800), px(1260), px(345));
     cmdOK->setDefault(true);
@@ -119,10 +125,13 @@ frmAbout::frmAbout(QWidget *parent)
 
     // Each text step stands alone: one that fails leaves its text empty and the next runs.
     const QString title = fromView(typeinfo::LibraryTitle);
-    setWindowTitle(QStringLiteral("About ") + title);
-    lblTitle->setText(title + QStringLiteral(", Version: ") + QString::number(typeinfo::FileVersionMajor)
-                      + u'.' + QString::number(typeinfo::FileVersionMinor) + u'.'
-                      + QString::number(typeinfo::FileVersionRevision));
+    //: %1 is the control's name
+    setWindowTitle(tr("About %1").arg(title));
+    //: %1 is the control's name, %2 its version number
+    lblTitle->setText(tr("%1, Version: %2")
+                          .arg(title, QString::number(typeinfo::FileVersionMajor) + u'.'
+                                          + QString::number(typeinfo::FileVersionMinor) + u'.'
+                                          + QString::number(typeinfo::FileVersionRevision)));
 }
 
 frmAbout::~frmAbout() = default;

@@ -62,23 +62,27 @@ General::General(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("General"));
-    setWindowTitle(QStringLiteral("General"));
+    installTranslations();
+    //: The property page's title, as Designer lists it
+    setWindowTitle(tr("General"));
     setFixedSize(twipsToPixels(5925), twipsToPixels(3495));
 
-    lblAlarmTime = place(new QLabel(QStringLiteral("AlarmTime:"), this), "lblAlarmTime", 240, 360, 2205, 240);
+    lblAlarmTime = place(new QLabel(tr("AlarmTime:"), this), "lblAlarmTime", 240, 360, 2205, 240);
     txtAlarmTime = place(new QLineEdit(this), "txtAlarmTime", 240, 600, 2505, 330);
-    chkAlarmEnabled = place(new QCheckBox(QStringLiteral("Alarm Enabled"), this), "chkAlarmEnabled", 3000, 600, 2700, 285);
-    chkEnabled = place(new QCheckBox(QStringLiteral("Enabled"), this), "chkEnabled", 3000, 1320, 2445, 285);
-    lblStyle = place(new QLabel(QStringLiteral("Style"), this), "lblStyle", 240, 1440, 2175, 255);
+    chkAlarmEnabled = place(new QCheckBox(tr("Alarm Enabled"), this), "chkAlarmEnabled", 3000, 600, 2700, 285);
+    chkEnabled = place(new QCheckBox(tr("Enabled"), this), "chkEnabled", 3000, 1320, 2445, 285);
+    lblStyle = place(new QLabel(tr("Style"), this), "lblStyle", 240, 1440, 2175, 255);
     ecShort = place(new QComboBox(this), "ecShort", 240, 1680, 2535, 315);
     ecShort->addItems({QStringLiteral("ecShort"), QStringLiteral("ecLong")});
-    chkEnabledOnlyRunTime = place(new QCheckBox(QStringLiteral("Enabled Only Runtime"), this), "chkEnabledOnlyRunTime",
+    chkEnabledOnlyRunTime = place(new QCheckBox(tr("Enabled Only Runtime"), this), "chkEnabledOnlyRunTime",
                                   3000, 2040, 2505, 285);
-    Label1 = place(new QLabel(QStringLiteral("Time format"), this), "Label1", 240, 2520, 2295, 255);
+    Label1 = place(new QLabel(tr("Time format"), this), "Label1", 240, 2520, 2295, 255);
     ecTwelveLeadZero = place(new QComboBox(this), "ecTwelveLeadZero", 240, 2760, 2535, 315);
     ecTwelveLeadZero->addItems({QStringLiteral("ecTwelveLeadZero"), QStringLiteral("ecTwelveNoLeadZero"),
                                 QStringLiteral("ecTwentyFourLeadZero"), QStringLiteral("ecTwentyFourNoLeadZero")});
-    chkFlash = place(new QCheckBox(QStringLiteral("Flash"), this), "chkFlash", 3000, 2760, 2505, 285);
+    chkFlash = place(new QCheckBox(
+        //: Whether the time separator blinks
+        tr("Flash"), this), "chkFlash", 3000, 2760, 2505, 285);
 
     setTabOrder(txtAlarmTime, chkAlarmEnabled);
     setTabOrder(chkAlarmEnabled, chkEnabled);
@@ -176,7 +180,8 @@ PropertyPageDialog::PropertyPageDialog(const QList<QObject *> &selectedControls,
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("PropertyPageDialog"));
-    setWindowTitle(QStringLiteral("Property Pages"));
+    installTranslations();
+    setWindowTitle(tr("Property Pages"));
     m_page = new General(this);
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this);
     auto *layout = new QVBoxLayout(this);

@@ -152,13 +152,13 @@ public:
             const QString name = clock()->accessibleName();
             if (!name.isEmpty())
                 return name;
-            return shown().isEmpty() ? QStringLiteral("Clock") : shown();
+            return shown().isEmpty() ? Quartzel::tr("Clock") : shown();
         }
         case QAccessible::Value:
             return shown();
         case QAccessible::Description: {
             const QString d = clock()->accessibleDescription();
-            return d.isEmpty() ? QStringLiteral("Clock") : d;
+            return d.isEmpty() ? Quartzel::tr("Clock") : d;
         }
         default:
             return QAccessibleWidget::text(t);
@@ -505,6 +505,7 @@ Quartzel::Quartzel(QWidget *parent)
 {
     static std::once_flag accessibleOnce;
     std::call_once(accessibleOnce, [] { QAccessible::installFactory(accessibleFactory); });
+    installTranslations();
 
     setObjectName(QStringLiteral("Quartzel"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -2,6 +2,8 @@
 
 #include "tray/trayicon.h"
 
+#include <QCoreApplication>
+
 namespace belvane {
 
 namespace {
@@ -22,9 +24,11 @@ void AlarmReminder::load()
 QString AlarmReminder::statusText() const
 {
     switch (m_status) {
-    case Status::Activated: return QStringLiteral("Alarm Activated");
-    case Status::Sleeping: return QStringLiteral("Sleeping for 5 minutes");
-    case Status::Ignored: return QStringLiteral("Alarm Ignored");
+    // The alarm window's status panel.
+    case Status::Activated: return QCoreApplication::translate("belvane::frmDisplayAlarmMessage", "Alarm Activated");
+    case Status::Sleeping:
+        return QCoreApplication::translate("belvane::frmDisplayAlarmMessage", "Sleeping for 5 minutes");
+    case Status::Ignored: return QCoreApplication::translate("belvane::frmDisplayAlarmMessage", "Alarm Ignored");
     }
     return {};
 }

@@ -18,12 +18,12 @@ HelpViewer::HelpViewer(QWidget *parent)
     : QDialog(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Belvane Help"));
+    setWindowTitle(tr("Belvane Help"));
 
-    m_contents = new QPushButton(QStringLiteral("&Contents"), this);
-    m_index = new QPushButton(QStringLiteral("&Index"), this);
-    m_back = new QPushButton(QStringLiteral("&Back"), this);
-    m_forward = new QPushButton(QStringLiteral("&Forward"), this);
+    m_contents = new QPushButton(tr("&Contents"), this);
+    m_index = new QPushButton(tr("&Index"), this);
+    m_back = new QPushButton(tr("&Back"), this);
+    m_forward = new QPushButton(tr("&Forward"), this);
     for (QPushButton *b : {m_contents, m_index, m_back, m_forward})
         b->setAutoDefault(false);
     m_back->setEnabled(false);
@@ -62,7 +62,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = m_browser->documentTitle();
-        setWindowTitle(title.isEmpty() ? QStringLiteral("Belvane Help") : title);
+        setWindowTitle(title.isEmpty() ? tr("Belvane Help") : title);
     });
 }
 
@@ -73,8 +73,8 @@ void HelpViewer::showRequest(const HelpDialog &request)
     const bool knownTopic = std::any_of(std::begin(HelpTopics), std::end(HelpTopics),
                                         [&](const HelpTopic &t) { return t.context == request.HelpContext; });
     if (request.HelpCommand == HelpCommandContext && request.HelpContext != 0 && !knownTopic)
-        report(QStringLiteral("Topic not found"),
-               QStringLiteral("The help has no topic numbered %1.").arg(request.HelpContext),
+        report(tr("Topic not found"),
+               tr("The help has no topic numbered %1.").arg(request.HelpContext),
                helpPageFor(request));
     else
         openPage(helpPageFor(request));
@@ -87,11 +87,11 @@ void HelpViewer::openPage(const QUrl &page)
 {
     if (page.isLocalFile() && !QFileInfo(page.toLocalFile()).isFile()) {
         const QString folder = QFileInfo(page.toLocalFile()).absolutePath();
-        report(QStringLiteral("Help not found"),
+        report(tr("Help not found"),
                QDir(folder).exists()
-                   ? QStringLiteral("The help page %1 cannot be found.").arg(page.toLocalFile())
-                   : QStringLiteral("The help cannot be found: the folder %1 is missing. "
-                                    "Installing Belvane again puts it back.").arg(folder),
+                   ? tr("The help page %1 cannot be found.").arg(page.toLocalFile())
+                   : tr("The help cannot be found: the folder %1 is missing. "
+                        "Installing Belvane again puts it back.").arg(folder),
                {});
         return;
     }

@@ -27,19 +27,34 @@ struct Option
 };
 
 constexpr Option Options[] = {
-    {RemoteCommand::Show, "show", "Show the running Belvane's window."},
-    {RemoteCommand::Stop, "stop", "Stop the alarm that is going off, as its Ok button does."},
-    {RemoteCommand::Snooze, "snooze", "Snooze the alarm that is going off for 5 minutes, as its Sleep button does."},
-    {RemoteCommand::EnableAlarm, "enable-alarm", "Switch the alarm on."},
-    {RemoteCommand::DisableAlarm, "disable-alarm", "Switch the alarm off."},
-    {RemoteCommand::Status, "status", "Print whether the alarm is on and its time."},
+    {RemoteCommand::Show, "show", QT_TRANSLATE_NOOP("belvane::CommandLine", "Show the running Belvane's window.")},
+    {RemoteCommand::Stop, "stop",
+     QT_TRANSLATE_NOOP("belvane::CommandLine", "Stop the alarm that is going off, as its Ok button does.")},
+    {RemoteCommand::Snooze, "snooze",
+     QT_TRANSLATE_NOOP("belvane::CommandLine",
+                       "Snooze the alarm that is going off for 5 minutes, as its Sleep button does.")},
+    {RemoteCommand::EnableAlarm, "enable-alarm", QT_TRANSLATE_NOOP("belvane::CommandLine", "Switch the alarm on.")},
+    {RemoteCommand::DisableAlarm, "disable-alarm",
+     QT_TRANSLATE_NOOP("belvane::CommandLine", "Switch the alarm off.")},
+    {RemoteCommand::Status, "status",
+     QT_TRANSLATE_NOOP("belvane::CommandLine", "Print whether the alarm is on and its time.")},
 };
 
-const QString NotRunning = QStringLiteral("Belvane is not running");
-const QString NotRaised =
-    QStringLiteral("Belvane shown, but it could not be raised: the desktop gave no activation token");
-const QString NotReachable =
-    QStringLiteral("Belvane is running, but no session bus can be reached to talk to it");
+// Texts marked where they are written (QT_TRANSLATE_NOOP), in the user's language.
+QString translated(const char *text) { return QCoreApplication::translate("belvane::CommandLine", text); }
+
+QString notRunning() { return QCoreApplication::translate("belvane::CommandLine", "Belvane is not running"); }
+QString notRaised()
+{
+    return QCoreApplication::translate("belvane::CommandLine",
+                                       "Belvane shown, but it could not be raised: the desktop gave no "
+                                       "activation token");
+}
+QString notReachable()
+{
+    return QCoreApplication::translate("belvane::CommandLine",
+                                       "Belvane is running, but no session bus can be reached to talk to it");
+}
 
 } // namespace
 
@@ -109,7 +124,7 @@ QStringList withoutQtOptions(const QStringList &arguments)
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("belvane::CommandLine",
         "Belvane alarm clock. Without options it starts, or shows the Belvane that already "
         "runs; the options talk to the running one and end.\n"
         "Exit status: 0 done, 1 Belvane is not running, 2 wrong options, "
@@ -117,13 +132,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // Not addHelpOption(): its --help-all would list Qt's own options, which a program
     // that only talks to the running one does not read.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print these options and end."));
+                                  QCoreApplication::translate("belvane::CommandLine", "Print these options and end."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and end."));
+                                     QCoreApplication::translate("belvane::CommandLine", "Print the version and end."));
     parser.addOption(help);
     parser.addOption(version);
     for (const Option &o : Options)
-        parser.addOption(QCommandLineOption(QLatin1String(o.name), QString::fromUtf8(o.description)));
+        parser.addOption(QCommandLineOption(QLatin1String(o.name), translated(o.description)));
 
     CommandLine result;
     result.helpText = parser.helpText();
@@ -134,14 +149,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     result.help = parser.isSet(help);
     result.version = parser.isSet(version);
     if (!parser.positionalArguments().isEmpty()) {
-        result.error = QStringLiteral("Unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
+        result.error = QCoreApplication::translate("belvane::CommandLine", "Unexpected argument '%1'").arg(parser.positionalArguments().constFirst());
         return result;
     }
     for (const Option &o : Options) {
         if (!parser.isSet(QLatin1String(o.name)))
             continue;
         if (result.command != RemoteCommand::None) {
-            result.error = QStringLiteral("Give one command at a time");
+            result.error = QCoreApplication::translate("belvane::CommandLine", "Give one command at a time");
             return result;
         }
         result.command = o.command;
@@ -162,9 +177,9 @@ CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bu
         return {};
     // Without a bus nothing can be asked; the lock still tells whether a Belvane runs.
     if (!bus.isConnected())
-        return {ExitNotRunning, InstanceLock::isHeld(instanceLock) ? NotReachable : NotRunning};
+        return {ExitNotRunning, InstanceLock::isHeld(instanceLock) ? notReachable() : notRunning()};
     if (!isInstanceRunning(bus))
-        return {ExitNotRunning, NotRunning};
+        return {ExitNotRunning, notRunning()};
 
     QDBusMessage reply;
     switch (command) {
@@ -188,32 +203,32 @@ CommandOutcome runRemoteCommand(RemoteCommand command, const QDBusConnection &bu
         break;
     }
     if (reply.type() != QDBusMessage::ReplyMessage)
-        return {ExitNotRunning, QStringLiteral("Belvane did not answer: %1").arg(reply.errorMessage())};
+        return {ExitNotRunning, QCoreApplication::translate("belvane::CommandLine", "Belvane did not answer: %1").arg(reply.errorMessage())};
 
     switch (command) {
     case RemoteCommand::None:
         break;
     case RemoteCommand::Show:
-        return firstBool(reply) ? CommandOutcome{ExitDone, QStringLiteral("Belvane shown")}
-                                : CommandOutcome{ExitNotRaised, NotRaised};
+        return firstBool(reply) ? CommandOutcome{ExitDone, QCoreApplication::translate("belvane::CommandLine", "Belvane shown")}
+                                : CommandOutcome{ExitNotRaised, notRaised()};
     case RemoteCommand::Stop:
-        return firstBool(reply) ? CommandOutcome{ExitDone, QStringLiteral("Alarm stopped")}
-                                : CommandOutcome{ExitNoAlarm, QStringLiteral("No alarm is going off")};
+        return firstBool(reply) ? CommandOutcome{ExitDone, QCoreApplication::translate("belvane::CommandLine", "Alarm stopped")}
+                                : CommandOutcome{ExitNoAlarm, QCoreApplication::translate("belvane::CommandLine", "No alarm is going off")};
     case RemoteCommand::Snooze:
         return firstBool(reply)
-                   ? CommandOutcome{ExitDone, QStringLiteral("Alarm put off for 5 minutes")}
-                   : CommandOutcome{ExitNoAlarm, QStringLiteral("No alarm is going off")};
+                   ? CommandOutcome{ExitDone, QCoreApplication::translate("belvane::CommandLine", "Alarm put off for 5 minutes")}
+                   : CommandOutcome{ExitNoAlarm, QCoreApplication::translate("belvane::CommandLine", "No alarm is going off")};
     case RemoteCommand::EnableAlarm:
-        return {ExitDone, QStringLiteral("Alarm Enabled")};
+        return {ExitDone, QCoreApplication::translate("belvane::CommandLine", "Alarm Enabled")};
     case RemoteCommand::DisableAlarm:
-        return {ExitDone, QStringLiteral("Alarm Disabled")};
+        return {ExitDone, QCoreApplication::translate("belvane::CommandLine", "Alarm Disabled")};
     case RemoteCommand::Status: {
         const bool on = firstBool(reply);
         const QDBusMessage time = call(bus, "AlarmTime");
         if (time.type() != QDBusMessage::ReplyMessage || time.arguments().isEmpty())
-            return {ExitNotRunning, QStringLiteral("Belvane did not answer: %1").arg(time.errorMessage())};
+            return {ExitNotRunning, QCoreApplication::translate("belvane::CommandLine", "Belvane did not answer: %1").arg(time.errorMessage())};
         return {ExitDone, QStringLiteral("%1, %2")
-                              .arg(on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"),
+                              .arg(on ? QCoreApplication::translate("belvane::CommandLine", "Alarm Enabled") : QCoreApplication::translate("belvane::CommandLine", "Alarm Disabled"),
                                    time.arguments().constFirst().toString())};
     }
     }

@@ -76,7 +76,7 @@ void DesktopNotifications::notify(Shown &shown, const QString &summary, const QS
     if (kind == Kind::KeptRunning) {
         // A word in passing: normal urgency, gone after the server's usual time.
         hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyNormal));
-        actions << QLatin1String(QuitAction) << QStringLiteral("Quit");
+        actions << QLatin1String(QuitAction) << tr("Quit");
         expires = ServerDefaultExpiry;
     } else {
         hints.insert(QStringLiteral("resident"), true);
@@ -85,8 +85,8 @@ void DesktopNotifications::notify(Shown &shown, const QString &summary, const QS
         hints.insert(QStringLiteral("urgency"), QVariant::fromValue(UrgencyCritical));
     }
     if (kind == Kind::Alarm)
-        actions << QLatin1String(StopAction) << QStringLiteral("Stop") << QLatin1String(SleepAction)
-                << QStringLiteral("Sleep");
+        //: The notification's buttons, as the alarm window's Ok and Sleep
+        actions << QLatin1String(StopAction) << tr("Stop") << QLatin1String(SleepAction) << tr("Sleep");
     QDBusMessage call = method("Notify");
     call << QStringLiteral("Belvane") << shown.id << QStringLiteral("belvane") << summary
          << bodyText(body) << actions << hints << expires;

@@ -4,12 +4,18 @@
 #include "desktopnotifications.h"
 #include "sleepwatcher.h"
 
+#include <QCoreApplication>
+
 namespace belvane {
 
 namespace {
 
-QString count(qint64 n, const char *one, const char *many)
+// A count in the user's language, from the translation's plural forms. English has no
+// translation file: an untranslated text says "1 second" and "3 seconds" as before.
+QString counted(qint64 n, const QString &translated, const char *numerus, const char *one, const char *many)
 {
+    if (translated != QString::fromLatin1(numerus).replace(QLatin1String("%n"), QString::number(n)))
+        return translated;
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
@@ -22,19 +28,25 @@ QString lateNote(qint64 lateMs)
         return {};
     const qint64 minutes = seconds / 60;
     const qint64 rest = seconds % 60;
-    QString text = QStringLiteral("Late by ");
+    QString span;
     if (minutes > 0)
-        text += count(minutes, "minute", "minutes");
+        span += counted(minutes,
+                        QCoreApplication::translate("belvane::DesktopSession", "%n minute(s)", nullptr, int(minutes)),
+                        "%n minute(s)", "minute", "minutes");
     if (minutes > 0 && rest > 0)
-        text += QLatin1Char(' ');
+        span += QLatin1Char(' ');
     if (rest > 0)
-        text += count(rest, "second", "seconds");
-    return text;
+        span += counted(rest,
+                        QCoreApplication::translate("belvane::DesktopSession", "%n second(s)", nullptr, int(rest)),
+                        "%n second(s)", "second", "seconds");
+    //: How late the alarm went off; %1 is "4 minutes 10 seconds"
+    return QCoreApplication::translate("belvane::DesktopSession", "Late by %1").arg(span);
 }
 
 QString missedAlarmSummary(const QString &dueText)
 {
-    return QStringLiteral("Missed alarm at ") + dueText;
+    //: The notification's title; %1 is the alarm's time of day
+    return QCoreApplication::translate("belvane::DesktopSession", "Missed alarm at %1").arg(dueText);
 }
 
 DesktopSession::DesktopSession(BelvaneService *service, const QDBusConnection &sessionBus,
@@ -61,7 +73,8 @@ void DesktopSession::alarmWentOff(const QString &dueText, qint64 lateMs, const Q
     const QString late = lateNote(lateMs);
     if (!late.isEmpty())
         body += (body.isEmpty() ? QString() : QStringLiteral("\n")) + late;
-    m_alarmSummary = QStringLiteral("Alarm at ") + dueText;
+    //: The notification's title; %1 is the alarm's time of day
+    m_alarmSummary = QCoreApplication::translate("belvane::DesktopSession", "Alarm at %1").arg(dueText);
     m_alarmBody = body;
     m_notifications->showAlarm(m_alarmSummary, m_alarmBody);
 }
@@ -80,14 +93,14 @@ void DesktopSession::remindAlarm()
 void DesktopSession::keptRunning(const QString &alarmTime)
 {
     m_notifications->showKeptRunning(
-        QStringLiteral("Belvane keeps running"),
-        QStringLiteral("It rings at %1. Start Belvane again to show its window.").arg(alarmTime));
+        QCoreApplication::translate("belvane::DesktopSession", "Belvane keeps running"),
+        QCoreApplication::translate("belvane::DesktopSession", "It rings at %1. Start Belvane again to show its window.").arg(alarmTime));
 }
 
 void DesktopSession::reportMissed(const QString &dueText)
 {
     m_notifications->showMissed(missedAlarmSummary(dueText),
-                                QStringLiteral("The computer was asleep or busy when the alarm was due."));
+                                QCoreApplication::translate("belvane::DesktopSession", "The computer was asleep or busy when the alarm was due."));
 }
 
 } // namespace belvane

@@ -3,6 +3,7 @@
 #include "common/programfolder.h"
 
 #include <QDir>
+#include <QLocale>
 
 namespace belvane {
 
@@ -24,6 +25,18 @@ bool isValidAlarmTime(const AlarmSettings &s)
 
 void buildNameTables()
 {
+    // In another language than English the names are the user's language's own, as the
+    // locale spells them standing alone (a placeholder is a word of its own).
+    const QLocale locale;
+    if (locale.language() != QLocale::C && locale.language() != QLocale::English) {
+        DayNames[0].clear();
+        for (int day = 1; day <= 7; ++day) // Sunday first; the locale counts from Monday
+            DayNames[day] = locale.standaloneDayName(day == 1 ? 7 : day - 1, QLocale::LongFormat);
+        MonthNames[0].clear();
+        for (int month = 1; month <= 12; ++month)
+            MonthNames[month] = locale.standaloneMonthName(month, QLocale::LongFormat);
+        return;
+    }
     // The spellings are part of what users see in their alarm messages; keep them.
     DayNames = {QString(),
                 QStringLiteral("Sunday"),

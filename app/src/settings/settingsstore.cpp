@@ -8,6 +8,7 @@
 #include "common/regularfile.h"
 #include "settings/storetext.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -443,7 +444,7 @@ SettingsLoadResult importLegacy(const QString &path, const LegacyRead &legacy,
     if (legacy.bytes)
         applyLegacySettingsRecord(readLegacySettingsRecord(*legacy.bytes), settings);
     else
-        messageBoxes()->critical(applicationTitle(), QStringLiteral("File Error"));
+        messageBoxes()->critical(applicationTitle(), QCoreApplication::translate("belvane::SettingsStore", "File Error"));
 
     // The imported values are saved before the file goes: if the store cannot be
     // written, the file stays and is imported again next time, so nothing is lost.
@@ -490,8 +491,9 @@ QString importStatusText(const SettingsLoadResult &result)
     if (!result.imported)
         return {};
     if (result.backupFile.isEmpty())
-        return QStringLiteral("Settings imported from Belvane.ini.");
-    return QStringLiteral("Settings imported from Belvane.ini; the previous settings are kept in \"%1\".")
+        return QCoreApplication::translate("belvane::SettingsStore", "Settings imported from Belvane.ini.");
+    return QCoreApplication::translate("belvane::SettingsStore",
+                                       "Settings imported from Belvane.ini; the previous settings are kept in \"%1\".")
         .arg(QDir::toNativeSeparators(result.backupFile));
 }
 

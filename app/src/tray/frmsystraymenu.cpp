@@ -10,7 +10,7 @@ namespace belvane {
 frmSystrayMenu::frmSystrayMenu(frmMain *mainWindow, bool alarmEnabled) : m_main(mainWindow)
 {
     setObjectName(QStringLiteral("frmSystrayMenu"));
-    setWindowTitle(QStringLiteral("SysTray Menu"));
+    setWindowTitle(tr("SysTray Menu"));
 
     SystemTrayMenu = new QMenu(QStringLiteral("SysTrayMenu"), this);
     SystemTrayMenu->setObjectName(QStringLiteral("SystemTrayMenu"));
@@ -25,20 +25,19 @@ frmSystrayMenu::frmSystrayMenu(frmMain *mainWindow, bool alarmEnabled) : m_main(
         SystemTrayMenu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    ShowAlarmClock = item("ShowAlarmClock", QStringLiteral("Show &Clock"),
+    ShowAlarmClock = item("ShowAlarmClock", tr("Show &Clock"),
                           &frmSystrayMenu::ShowAlarmClockClick);
     separator("Seperator1");
     // The load caption (with its old spelling) stands only until the main window's
     // start-up writes the real one.
     AlarmEnabled = item("AlarmEnabled",
-                        alarmEnabled ? QStringLiteral("&Disable Alarm")
-                                     : QStringLiteral("&Ensable Alarm"),
+                        alarmEnabled ? tr("&Disable Alarm") : tr("&Ensable Alarm"),
                         &frmSystrayMenu::AlarmEnabledClick);
-    Settings = item("Settings", QStringLiteral("&Settings"), &frmSystrayMenu::SettingsClick);
+    Settings = item("Settings", tr("&Settings"), &frmSystrayMenu::SettingsClick);
     separator("Seperator2");
-    About = item("About", QStringLiteral("&About"), &frmSystrayMenu::AboutClick);
+    About = item("About", tr("&About"), &frmSystrayMenu::AboutClick);
     separator("Seperator3");
-    Exit = item("Exit", QStringLiteral("E&xit"), &frmSystrayMenu::ExitClick);
+    Exit = item("Exit", tr("E&xit"), &frmSystrayMenu::ExitClick);
 
     SystemTrayMenu->setDefaultAction(ShowAlarmClock);
     // Styles differ in how they mark the default item; bold is what users know.

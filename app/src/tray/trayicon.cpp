@@ -4,6 +4,11 @@
 
 namespace belvane {
 
+QString trayTip(const char *tip)
+{
+    return QCoreApplication::translate("belvane::TrayIcon", tip);
+}
+
 void writeTrayTip(std::array<char, TrayTipLength> &field, const QString &text)
 {
     // The text and its NUL, left-aligned in a space-filled field; whatever does not fit
@@ -30,7 +35,7 @@ void TrayIcon::AddTrayIcon(const QIcon &icon)
 {
     m_data.uID = TrayIconId;
     m_data.hIcon = icon;
-    writeTrayTip(m_data.szTip, QString::fromLatin1(TipProgram));
+    writeTrayTip(m_data.szTip, trayTip(TipProgram));
     send(TrayCommand::Add);
 }
 

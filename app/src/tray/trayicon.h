@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 
@@ -17,13 +18,16 @@ namespace belvane {
 inline constexpr quint32 TrayIconId = 100;
 inline constexpr int TrayTipLength = 64;
 
-// The tips the program sends.
-inline constexpr auto TipProgram = "Belvane";
-inline constexpr auto TipAlarmOn = "Belvane - Alarm On";
-inline constexpr auto TipAlarmOff = "Belvane - Alarm Off";
-inline constexpr auto TipAlarmActivated = "Belvane - Alarm Activated";
-inline constexpr auto TipSleepActivated = "Belvane - Sleep Activated";
-inline constexpr auto TipAlarmIgnored = "Belvane - Alarm Ignored";
+// The tips the program sends, in English; trayTip() gives the user's language.
+inline constexpr auto TipProgram = QT_TRANSLATE_NOOP("belvane::TrayIcon", "Belvane");
+inline constexpr auto TipAlarmOn = QT_TRANSLATE_NOOP("belvane::TrayIcon", "Belvane - Alarm On");
+inline constexpr auto TipAlarmOff = QT_TRANSLATE_NOOP("belvane::TrayIcon", "Belvane - Alarm Off");
+inline constexpr auto TipAlarmActivated = QT_TRANSLATE_NOOP("belvane::TrayIcon", "Belvane - Alarm Activated");
+inline constexpr auto TipSleepActivated = QT_TRANSLATE_NOOP("belvane::TrayIcon", "Belvane - Sleep Activated");
+inline constexpr auto TipAlarmIgnored = QT_TRANSLATE_NOOP("belvane::TrayIcon", "Belvane - Alarm Ignored");
+
+// One of the tips above in the user's language.
+QString trayTip(const char *tip);
 
 // The icon's record. Filled once by AddTrayIcon; afterwards only hIcon and szTip change,
 // and every send carries the whole record.

@@ -31,26 +31,27 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
     setObjectName(QStringLiteral("frmAbout"));
     // Modal to the main window only: the tray and its menu keep working.
     setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
-    setWindowTitle(QStringLiteral("About Belvane"));
+    setWindowTitle(tr("About Belvane"));
     keepFromMinimising(this);
 
     Title = centredLabel(this, 120, 120, 3855, 255, "Title");
     Version = centredLabel(this, 120, 600, 3855, 255, "Version");
     Info = centredLabel(this, 120, 1080, 3855, 1455, "Info");
-    Ok = new QPushButton(QStringLiteral("OK"), this);
+    Ok = new QPushButton(tr("OK"), this);
     Ok->setObjectName(QStringLiteral("Ok"));
     TwipsLayout::place(Ok, 1440, 3360, 1215, 375);
     connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
 
     // Load.
     Title->setText(applicationTitle());
-    Version->setText(QStringLiteral("Version %1.%2.%3").arg(info.major).arg(info.minor).arg(info.revision));
+    Version->setText(tr("Version %1.%2.%3").arg(info.major).arg(info.minor).arg(info.revision));
     // Each block ends in two carriage returns; a label breaks lines at \n, so they are
     // shown as such.
     const QString breaks = QStringLiteral("\n\n");
-    QString text = QStringLiteral("By") + breaks;
+    //: The about box's line above the maker's name
+    QString text = tr("By") + breaks;
     text += info.companyName + breaks;
-    text += QStringLiteral("Copyright ") + info.legalCopyright + breaks;
+    text += tr("Copyright %1").arg(info.legalCopyright) + breaks;
     text += info.comments + breaks;
     Info->setText(text);
 

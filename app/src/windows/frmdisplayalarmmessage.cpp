@@ -93,11 +93,11 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmDisplayAlarmMessage"));
-    setWindowTitle(QStringLiteral("Alarm Message"));
+    setWindowTitle(tr("Alarm Message"));
     setWindowIcon(blinkPicture(1));
     keepFromMinimising(this);
 
-    Frame1 = new QGroupBox(QStringLiteral("Message"), this);
+    Frame1 = new QGroupBox(tr("Message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     TwipsLayout::place(Frame1, 0, 0, 4965, 2580);
     MessageLabel = new QLabel(Frame1);
@@ -106,7 +106,7 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
     MessageLabel->setWordWrap(true);
     MessageLabel->setTextFormat(Qt::PlainText);
     MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    MessageLabel->setToolTip(QStringLiteral("Custom Alarm Message"));
+    MessageLabel->setToolTip(tr("Custom Alarm Message"));
     Timer1 = new QTimer(Frame1);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -117,23 +117,26 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
     Frame2 = new QGroupBox(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     TwipsLayout::place(Frame2, 0, 2640, 4950, 1065);
-    AcceptCommand = new QPushButton(QStringLiteral("Ok"), Frame2);
+    AcceptCommand = new QPushButton(tr("Ok"), Frame2);
     AcceptCommand->setObjectName(QStringLiteral("AcceptCommand"));
     TwipsLayout::place(AcceptCommand, 420, 360, 1215, 375);
-    AcceptCommand->setToolTip(QStringLiteral("Close This Window"));
+    AcceptCommand->setToolTip(tr("Close This Window"));
     AcceptCommand->setAutoDefault(false);
-    SleepCommand = new QPushButton(QStringLiteral("Sleep"), Frame2);
+    //: Puts the alarm off for five minutes
+    SleepCommand = new QPushButton(tr("Sleep"), Frame2);
     SleepCommand->setObjectName(QStringLiteral("SleepCommand"));
     TwipsLayout::place(SleepCommand, 3150, 315, 1215, 375);
-    SleepCommand->setToolTip(QStringLiteral("Close This Window"));
+    SleepCommand->setToolTip(tr("Close This Window"));
     SleepCommand->setAutoDefault(false);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     TwipsLayout::place(StatusBar1, 0, 3705, 5025, 330);
-    m_statusPanel = new QLabel(QStringLiteral("Alarm status"), StatusBar1);
-    m_timePanel = new QLabel(QStringLiteral("Current time"), StatusBar1);
+    m_statusPanel = new QLabel(tr("Alarm status"), StatusBar1);
+    m_timePanel = new QLabel(tr("Current time"), StatusBar1);
+    m_statusPanel->setObjectName(QStringLiteral("StatusPanel"));
+    m_timePanel->setObjectName(QStringLiteral("TimePanel"));
     StatusBar1->addWidget(m_statusPanel, 1);
     StatusBar1->addWidget(m_timePanel, 1);
     TwipsLayout::setTexts(m_statusPanel, AlarmReminder::statusTexts());
@@ -192,7 +195,7 @@ void frmDisplayAlarmMessage::load(const QDateTime &wentOffAt)
     Timer1->start(TickMs);
     m_statusPanel->setText(m_reminder.statusText());
     m_timePanel->setText(formatTimeSetting(quartzel::currentDateTime().time(), s.TimeFormat));
-    m_tray.SetTrayTip(QString::fromLatin1(TipAlarmActivated));
+    m_tray.SetTrayTip(trayTip(TipAlarmActivated));
     // Opened by an alarm, the message tells the alarm's time, not the time at which its
     // sound (perhaps several repetitions) ended.
     QString message = wentOffAt.isValid()
@@ -240,7 +243,7 @@ void frmDisplayAlarmMessage::unload()
     if (m_ownSound)
         m_player.stop();
     const QIcon mainIcon = m_mainWindow ? m_mainWindow->windowIcon() : QApplication::windowIcon();
-    m_tray.SetTrayIconAndTip(mainIcon, QString::fromLatin1(TipAlarmOn));
+    m_tray.SetTrayIconAndTip(mainIcon, trayTip(TipAlarmOn));
     m_reminder.load();
     m_showAfterSound = false;
     m_lateNote.clear();
@@ -261,7 +264,7 @@ void frmDisplayAlarmMessage::showStatus(const char *trayTip)
 {
     m_statusPanel->setText(m_reminder.statusText());
     if (trayTip)
-        m_tray.SetTrayTip(QString::fromLatin1(trayTip));
+        m_tray.SetTrayTip(belvane::trayTip(trayTip));
 }
 
 void frmDisplayAlarmMessage::apply(const AlarmReminder::Step &step)
@@ -314,7 +317,7 @@ void frmDisplayAlarmMessage::SleepCommandClick()
     // The user's answer stands: a reminder sound that ends afterwards no longer says
     // "Alarm Ignored".
     m_showAfterSound = false;
-    m_tray.SetTrayTip(QString::fromLatin1(m_reminder.SleepCommandClick(quartzel::currentDateTime())));
+    m_tray.SetTrayTip(trayTip(m_reminder.SleepCommandClick(quartzel::currentDateTime())));
     emit alarmSnoozed();
 }
 

@@ -44,7 +44,7 @@ int px(int twips) { return int(twips / TwipsPerPixel + 0.5); }
 
 constexpr auto ClockProgId = "QuartzelControl.Quartzel";
 // Panel 3 while no sound server can be reached.
-constexpr auto NoSoundServerText = "No Sound Server";
+constexpr auto NoSoundServerText = QT_TRANSLATE_NOOP("belvane::frmMain", "No Sound Server");
 // Ticks of ClockTimer between two questions to the sound server (ten seconds).
 constexpr int SoundServerCheckTicks = 20;
 // How long the notice of an import of the old settings file stays in the status bar.
@@ -86,7 +86,7 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
     : QMainWindow(parent), m_settings(settings), m_tray(tray), m_player(player)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Belvane"));
+    setWindowTitle(tr("Belvane"));
     setWindowIcon(programIcon());
     // Minimise and close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -153,7 +153,7 @@ void frmMain::buildWindow()
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralArea"));
 
-    m_frame1 = new QGroupBox(QStringLiteral("Local Time/Date"), central);
+    m_frame1 = new QGroupBox(tr("Local Time/Date"), central);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     TwipsLayout::place(m_frame1, 0, 0, 4695, 855);
 
@@ -161,22 +161,22 @@ void frmMain::buildWindow()
     m_localDateLabel->setObjectName(QStringLiteral("LocalDateLabel"));
     m_localDateLabel->setAlignment(Qt::AlignCenter);
     TwipsLayout::place(m_localDateLabel, 1920, 360, 2535, 255);
-    m_localDateLabel->setToolTip(QStringLiteral("Current Date"));
+    m_localDateLabel->setToolTip(tr("Current Date"));
 
     m_frame2 = new QGroupBox(central);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     TwipsLayout::place(m_frame2, 0, 840, 4695, 735);
 
-    m_helpMeCommand = new QPushButton(QStringLiteral("Help &Me"), m_frame2);
+    m_helpMeCommand = new QPushButton(tr("Help &Me"), m_frame2);
     m_helpMeCommand->setObjectName(QStringLiteral("HelpMeCommand"));
     TwipsLayout::place(m_helpMeCommand, 360, 240, 1215, 375);
-    m_helpMeCommand->setToolTip(QStringLiteral("Help Me"));
+    m_helpMeCommand->setToolTip(tr("Help Me"));
     connect(m_helpMeCommand, &QPushButton::clicked, this, [] { helpMe(); });
 
-    m_exitCommand = new QPushButton(QStringLiteral("E&xit"), m_frame2);
+    m_exitCommand = new QPushButton(tr("E&xit"), m_frame2);
     m_exitCommand->setObjectName(QStringLiteral("ExitCommand"));
     TwipsLayout::place(m_exitCommand, 3120, 240, 1215, 375);
-    m_exitCommand->setToolTip(QStringLiteral("Exit Program"));
+    m_exitCommand->setToolTip(tr("Exit Program"));
     connect(m_exitCommand, &QPushButton::clicked, this, &frmMain::exitProgram);
 
     setCentralWidget(central);
@@ -184,11 +184,11 @@ void frmMain::buildWindow()
     auto *bar = new QStatusBar(this);
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setSizeGripEnabled(false);
-    const char *const designTexts[3] = {"Alarm Enabled/Disabled", "Alarm Time",
-                                        "Alarm Silent/Nonsilent"};
+    const char *const designTexts[3] = {QT_TR_NOOP("Alarm Enabled/Disabled"), QT_TR_NOOP("Alarm Time"),
+                                        QT_TR_NOOP("Alarm Silent/Nonsilent")};
     const int stretch[3] = {4, 4, 4};
     for (int i = 0; i < 3; ++i) {
-        m_panels[i] = new QLabel(QLatin1String(designTexts[i]), bar);
+        m_panels[i] = new QLabel(tr(designTexts[i]), bar);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         m_panels[i]->setAlignment(Qt::AlignCenter);
         m_panels[i]->setFrameShape(QFrame::Panel);
@@ -220,14 +220,14 @@ void frmMain::layOutWindow()
     TwipsLayout::setTexts(m_localDateLabel, dates);
 
     // What the panels show after each tick.
-    TwipsLayout::setTexts(m_panels[0], {QStringLiteral("Alarm Enabled"), QStringLiteral("Alarm Disabled")});
+    TwipsLayout::setTexts(m_panels[0], {tr("Alarm Enabled"), tr("Alarm Disabled")});
     QStringList times;
     for (const qint32 format : {quartzel::ecTwelveLeadZero, quartzel::ecTwentyFourLeadZero})
         for (const char *t : {"00:59:59", "12:59:59", "23:59:59"})
             times << m_clock->FormatTime(QLatin1String(t), format);
     TwipsLayout::setTexts(m_panels[1], times);
-    TwipsLayout::setTexts(m_panels[2], {QStringLiteral("Alarm Silent"), QStringLiteral("Alarm Nonsilent"),
-                                         QString::fromLatin1(NoSoundServerText)});
+    TwipsLayout::setTexts(m_panels[2], {tr("Alarm Silent"), tr("Alarm Nonsilent"),
+                                         tr(NoSoundServerText)});
 
     QWidget *central = centralWidget();
     QStatusBar *bar = statusBar();
@@ -256,27 +256,27 @@ void frmMain::buildMenus()
         m->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu *file = menu("FileMenu", QStringLiteral("&File"));
-    item(file, "Open", QStringLiteral("&Read Settings"),
+    QMenu *file = menu("FileMenu", tr("&File"));
+    item(file, "Open", tr("&Read Settings"),
          [this] { tellLoadResult(m_settings.LoadSettings()); });
-    item(file, "Save", QStringLiteral("&Save Settings"), [this] { m_settings.SaveSettings(); });
+    item(file, "Save", tr("&Save Settings"), [this] { m_settings.SaveSettings(); });
     separator(file, "Seperator1");
-    QAction *exit = item(file, "Exit", QStringLiteral("E&xit"), [this] { exitProgram(); });
+    QAction *exit = item(file, "Exit", tr("E&xit"), [this] { exitProgram(); });
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    QMenu *options = menu("OptionsMenu", QStringLiteral("&Options"));
-    m_alarmEnable = item(options, "AlarmEnable", QStringLiteral("Alarm &Enabled"),
+    QMenu *options = menu("OptionsMenu", tr("&Options"));
+    m_alarmEnable = item(options, "AlarmEnable", tr("Alarm &Enabled"),
                          [this] { toggleAlarm(); });
     separator(options, "Seperator2");
-    item(options, "ProgramSettings", QStringLiteral("&Settings"),
+    item(options, "ProgramSettings", tr("&Settings"),
          [this] { programSettingsCommand(); });
 
-    QMenu *help = menu("HelpMenu", QStringLiteral("&Help"));
-    item(help, "Contents", QStringLiteral("&Contents"), [] { helpContents(); });
-    item(help, "Index", QStringLiteral("&Index"), [] { helpIndex(); });
+    QMenu *help = menu("HelpMenu", tr("&Help"));
+    item(help, "Contents", tr("&Contents"), [] { helpContents(); });
+    item(help, "Index", tr("&Index"), [] { helpIndex(); });
     separator(help, "Seperator3");
-    item(help, "About", QStringLiteral("&About Belvane"), [this] { showAbout(); });
-    item(help, "AboutQuartzelControl", QStringLiteral("&About Quartzel Control"),
+    item(help, "About", tr("&About Belvane"), [this] { showAbout(); });
+    item(help, "AboutQuartzelControl", tr("&About Quartzel Control"),
          [this] { m_clock->AboutBox(); });
 }
 
@@ -287,7 +287,7 @@ void frmMain::createClock()
     if (!m_clock)
         throw std::runtime_error("the clock control QuartzelControl.Quartzel cannot be created");
     m_clock->setObjectName(QStringLiteral("Quartzel1"));
-    m_clock->setToolTip(QStringLiteral("Current Time"));
+    m_clock->setToolTip(tr("Current Time"));
 
     QFile stored{QString::fromLatin1(StoredClockProperties)};
     quartzel::FilePropertyBag bag;
@@ -417,7 +417,7 @@ void frmMain::applyAlarmToClock()
 void frmMain::showAlarmTime()
 {
     m_panels[1]->setText(m_alarmTimeValid ? m_clock->AlarmTime()
-                                          : QStringLiteral("Alarm Time Invalid"));
+                                          : tr("Alarm Time Invalid"));
 }
 
 void frmMain::settingsChanged()
@@ -434,17 +434,17 @@ void frmMain::showSettingsTexts()
     // A sound that cannot be heard is said where the silent switch is shown: the alarm
     // window still opens on time, but nothing rings.
     if (s.AlarmSilent == quartzel::FlagTrue)
-        m_panels[2]->setText(QStringLiteral("Alarm Silent"));
+        m_panels[2]->setText(tr("Alarm Silent"));
     else if (m_soundWatch && !m_soundWatch->isReachable())
-        m_panels[2]->setText(QString::fromLatin1(NoSoundServerText));
+        m_panels[2]->setText(tr(NoSoundServerText));
     else
-        m_panels[2]->setText(QStringLiteral("Alarm Nonsilent"));
+        m_panels[2]->setText(tr("Alarm Nonsilent"));
     m_panels[2]->setToolTip(m_soundWatch && !m_soundWatch->isReachable()
-                                ? QStringLiteral("No sound server can be reached: alarms and chimes "
-                                                 "cannot be heard until it is back")
+                                ? tr("No sound server can be reached: alarms and chimes "
+                                     "cannot be heard until it is back")
                                 : QString());
     const bool on = s.AlarmEnabled == quartzel::FlagTrue;
-    m_panels[0]->setText(on ? QStringLiteral("Alarm Enabled") : QStringLiteral("Alarm Disabled"));
+    m_panels[0]->setText(on ? tr("Alarm Enabled") : tr("Alarm Disabled"));
     setAlarmCaptions(on);
     ClockTimerTick();
 }
@@ -455,7 +455,7 @@ void frmMain::showTrayTip()
     if (m_alarmWindow && m_alarmWindow->isLoaded())
         return;
     const bool on = m_settings.Settings().AlarmEnabled == quartzel::FlagTrue;
-    m_tray.SetTrayTip(QLatin1String(on ? TipAlarmOn : TipAlarmOff));
+    m_tray.SetTrayTip(trayTip(on ? TipAlarmOn : TipAlarmOff));
 }
 
 void frmMain::tellLoadResult(const SettingsLoadResult &result)
@@ -470,7 +470,7 @@ void frmMain::tellWakeRefusal(const QString &reason)
 {
     m_wakeRefusal = reason;
     if (!reason.isEmpty())
-        statusBar()->showMessage(QStringLiteral("No wake for the alarm: ") + reason,
+        statusBar()->showMessage(tr("No wake for the alarm: %1").arg(reason),
                                  ImportNoticeMs);
     if (m_settingsDialog)
         m_settingsDialog->setWakeRefusal(reason);
@@ -508,10 +508,10 @@ void frmMain::ClockTimerTick()
 void frmMain::setAlarmCaptions(bool alarmOn)
 {
     if (m_systrayMenu)
-        m_systrayMenu->AlarmEnabled->setText(alarmOn ? QStringLiteral("&Disable Alarm")
-                                                     : QStringLiteral("&Enable Alarm"));
-    m_alarmEnable->setText(alarmOn ? QStringLiteral("Alarm &Enabled")
-                                   : QStringLiteral("Alarm &Disabled"));
+        m_systrayMenu->AlarmEnabled->setText(alarmOn ? tr("&Disable Alarm")
+                                                     : tr("&Enable Alarm"));
+    m_alarmEnable->setText(alarmOn ? tr("Alarm &Enabled")
+                                   : tr("Alarm &Disabled"));
 }
 
 void frmMain::toggleAlarm()
@@ -671,8 +671,8 @@ void frmMain::unload()
         m_settingsDialog->reject();
 
     if (m_settings.SettingsChanged() == quartzel::FlagTrue
-        && messageBoxes()->question(QStringLiteral("Settings Changed"),
-                                    QStringLiteral("Save Alarm Settings ?"))) {
+        && messageBoxes()->question(tr("Settings Changed"),
+                                    tr("Save Alarm Settings ?"))) {
         m_settings.SaveSettings();
     }
 

@@ -45,14 +45,26 @@ struct TabText
     const char *pageTip;
 };
 constexpr TabText Tabs[5] = {
-    {"Alarm &Time", "Set alarm time and the days alarm is active", "Alarm Time and Day Settings"},
-    {"Alarm &Sound", "Set sound to play for alarm", "Select and Play Alarm Wave File"},
-    {"Alarm &Message", "Set message to be display when alarm sounds", "Set Alarm Message"},
-    {"&General Options", "General options", "Display Options"},
-    {"&Other Sounds", "Other sounds played by Belvane", "Display Options"},
+    {QT_TRANSLATE_NOOP("belvane::frmSettings", "Alarm &Time"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Set alarm time and the days alarm is active"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Alarm Time and Day Settings")},
+    {QT_TRANSLATE_NOOP("belvane::frmSettings", "Alarm &Sound"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Set sound to play for alarm"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Select and Play Alarm Wave File")},
+    {QT_TRANSLATE_NOOP("belvane::frmSettings", "Alarm &Message"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Set message to be display when alarm sounds"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Set Alarm Message")},
+    {QT_TRANSLATE_NOOP("belvane::frmSettings", "&General Options"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "General options"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Display Options")},
+    {QT_TRANSLATE_NOOP("belvane::frmSettings", "&Other Sounds"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Other sounds played by Belvane"),
+     QT_TRANSLATE_NOOP("belvane::frmSettings", "Display Options")},
 };
 
 QString text(const char *s) { return QString::fromUtf8(s); }
+// Captions and tips are marked where they are written and looked up here.
+QString ui(const char *s) { return frmSettings::tr(s); }
 
 template<typename W>
 W *place(W *w, int left, int top, int width, int height, const char *name,
@@ -61,14 +73,14 @@ W *place(W *w, int left, int top, int width, int height, const char *name,
     w->setObjectName(text(name));
     TwipsLayout::place(w, left, top, width, height);
     if (tip)
-        w->setToolTip(text(tip));
+        w->setToolTip(ui(tip));
     return w;
 }
 
 QPushButton *button(QWidget *parent, const char *caption, int left, int top,
                     const char *name, const char *tip)
 {
-    auto *b = place(new QPushButton(text(caption), parent), left, top, 1215, 375, name, tip);
+    auto *b = place(new QPushButton(ui(caption), parent), left, top, 1215, 375, name, tip);
     // No button answers Enter: it would take an unfinished message line as Ok.
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -78,7 +90,7 @@ QPushButton *button(QWidget *parent, const char *caption, int left, int top,
 QCheckBox *check(QWidget *parent, const char *caption, int left, int top,
                  int width, int height, const char *name, const char *tip)
 {
-    return place(new QCheckBox(text(caption), parent), left, top, width, height, name, tip);
+    return place(new QCheckBox(ui(caption), parent), left, top, width, height, name, tip);
 }
 
 QLabel *pathLabel(QWidget *parent, int left, int top, int width, int height,
@@ -103,7 +115,7 @@ frmSettings::frmSettings(ProgramSettings &settings, SoundPlayer &player, int tab
     , m_currentTab(tab)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Alarm Settings"));
+    setWindowTitle(tr("Alarm Settings"));
     // Modal to the main window only: the tray and its menu keep working.
     setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
     keepFromMinimising(this);
@@ -124,99 +136,100 @@ void frmSettings::buildWindow()
     auto *pages = new QWidget;
     m_pageArea->setWidget(pages);
     TabStrip1 = place(new QTabWidget(pages), 0, 0, 5205, 3840, "TabStrip1",
-                      "Alarm & Program Settings");
+                      QT_TR_NOOP("Alarm & Program Settings"));
     for (int i = 0; i < 5; ++i) {
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("FrameTab%1").arg(i + 1));
-        page->setToolTip(text(Tabs[i].pageTip));
-        TabStrip1->addTab(page, text(Tabs[i].caption));
-        TabStrip1->setTabToolTip(i, text(Tabs[i].tabTip));
+        page->setToolTip(ui(Tabs[i].pageTip));
+        TabStrip1->addTab(page, ui(Tabs[i].caption));
+        TabStrip1->setTabToolTip(i, ui(Tabs[i].tabTip));
         FrameTab[i] = page;
     }
 
     Frame5 = place(new QFrame(this), 0, 3840, 5200, 975, "Frame5");
     Frame5->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    AcceptCommand = button(Frame5, "Ok", 360, 360, "AcceptCommand",
-                           "Accept Changes and Close This Window");
-    RejectCommand = button(Frame5, "Cancel", 3600, 360, "RejectCommand",
-                           "Cancel Changes and Close This Window");
+    //: The dialog's button that keeps the changes
+    AcceptCommand = button(Frame5, QT_TR_NOOP("Ok"), 360, 360, "AcceptCommand",
+                           QT_TR_NOOP("Accept Changes and Close This Window"));
+    RejectCommand = button(Frame5, QT_TR_NOOP("Cancel"), 3600, 360, "RejectCommand",
+                           QT_TR_NOOP("Cancel Changes and Close This Window"));
 
     // Page 1: the alarm time and days.
     QWidget *p = FrameTab[0];
-    DTPicker1 = place(new AlarmTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", "Time alarm sounds");
-    AlarmCheck = check(p, "Alarm &Enabled", 1890, 420, 1455, 255, "AlarmCheck",
-                       "Alarm is enabled or disabled");
-    SilentCheck = check(p, "Alarm S&ilent", 3480, 420, 1455, 255, "SilentCheck",
-                        "Alarm plays sound");
-    SundayCheck = check(p, "S&unday", 315, 1155, 1275, 330, "SundayCheck", "Alarm active Sundays");
-    MondayCheck = check(p, "Mo&nday", 315, 1575, 1275, 330, "MondayCheck", "Alarm active Mondays");
-    TuesdayCheck = check(p, "Tues&day", 315, 1995, 1200, 255, "TuesdayCheck",
-                         "Alarm active Tuesdays");
-    WednesdayCheck = check(p, "&Wednesday", 1890, 1155, 1200, 255, "WednesdayCheck",
-                           "Alarm active Wednesdays");
-    ThursdayCheck = check(p, "T&hursday", 1890, 1575, 1200, 255, "ThursdayCheck", "Thursdays");
-    FridayCheck = check(p, "&Friday", 1890, 1995, 1200, 255, "FridayCheck", "Alarm active Fridays");
-    SaturdayCheck = check(p, "S&aturday", 3465, 1155, 1095, 255, "SaturdayCheck",
-                          "Alarm active Saturdays");
+    DTPicker1 = place(new AlarmTimeEdit(p), 315, 420, 1320, 285, "DTPicker1", QT_TR_NOOP("Time alarm sounds"));
+    AlarmCheck = check(p, QT_TR_NOOP("Alarm &Enabled"), 1890, 420, 1455, 255, "AlarmCheck",
+                       QT_TR_NOOP("Alarm is enabled or disabled"));
+    SilentCheck = check(p, QT_TR_NOOP("Alarm S&ilent"), 3480, 420, 1455, 255, "SilentCheck",
+                        QT_TR_NOOP("Alarm plays sound"));
+    SundayCheck = check(p, QT_TR_NOOP("S&unday"), 315, 1155, 1275, 330, "SundayCheck", QT_TR_NOOP("Alarm active Sundays"));
+    MondayCheck = check(p, QT_TR_NOOP("Mo&nday"), 315, 1575, 1275, 330, "MondayCheck", QT_TR_NOOP("Alarm active Mondays"));
+    TuesdayCheck = check(p, QT_TR_NOOP("Tues&day"), 315, 1995, 1200, 255, "TuesdayCheck",
+                         QT_TR_NOOP("Alarm active Tuesdays"));
+    WednesdayCheck = check(p, QT_TR_NOOP("&Wednesday"), 1890, 1155, 1200, 255, "WednesdayCheck",
+                           QT_TR_NOOP("Alarm active Wednesdays"));
+    ThursdayCheck = check(p, QT_TR_NOOP("T&hursday"), 1890, 1575, 1200, 255, "ThursdayCheck", QT_TR_NOOP("Thursdays"));
+    FridayCheck = check(p, QT_TR_NOOP("&Friday"), 1890, 1995, 1200, 255, "FridayCheck", QT_TR_NOOP("Alarm active Fridays"));
+    SaturdayCheck = check(p, QT_TR_NOOP("S&aturday"), 3465, 1155, 1095, 255, "SaturdayCheck",
+                          QT_TR_NOOP("Alarm active Saturdays"));
 
     // Page 2: the alarm sound.
     p = FrameTab[1];
-    Frame1 = place(new QGroupBox(QStringLiteral("Alarm Sound"), p), 120, 420, 4770, 1380, "Frame1");
-    AlarmSoundNameLabel = pathLabel(Frame1, 120, 240, 4455, 975, "AlarmSoundNameLabel", "Sound to play");
-    PlayCommand = button(p, "Play", 480, 1995, "PlayCommand", "Listen to sound");
-    BrowseCommand = button(p, "Browse", 3255, 1995, "BrowseCommand", "Browse for wave file");
+    Frame1 = place(new QGroupBox(tr("Alarm Sound"), p), 120, 420, 4770, 1380, "Frame1");
+    AlarmSoundNameLabel = pathLabel(Frame1, 120, 240, 4455, 975, "AlarmSoundNameLabel", QT_TR_NOOP("Sound to play"));
+    PlayCommand = button(p, QT_TR_NOOP("Play"), 480, 1995, "PlayCommand", QT_TR_NOOP("Listen to sound"));
+    BrowseCommand = button(p, QT_TR_NOOP("Browse"), 3255, 1995, "BrowseCommand", QT_TR_NOOP("Browse for wave file"));
 
     // Page 3: the message.
     p = FrameTab[2];
     AlarmMessageText = place(new QPlainTextEdit(p), 120, 240, 4650, 2730, "AlarmMessageText",
-                             "Message to display with alarm");
+                             QT_TR_NOOP("Message to display with alarm"));
     AlarmMessageText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     AlarmMessageText->setTabChangesFocus(true);
 
     // Page 4: repeat count, time and date formats.
     p = FrameTab[3];
-    Frame2 = place(new QGroupBox(QStringLiteral("Alarm Loop"), p), 210, 240, 4530, 855, "Frame2");
+    Frame2 = place(new QGroupBox(tr("Alarm Loop"), p), 210, 240, 4530, 855, "Frame2");
     AlarmRepeatLabel = place(new QLabel(QStringLiteral("1"), Frame2), 240, 360, 495, 255,
-                             "AlarmRepeatLabel", "Number of times to play alarm sound (1-10)");
+                             "AlarmRepeatLabel", QT_TR_NOOP("Number of times to play alarm sound (1-10)"));
     AlarmRepeatLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     AlarmRepeatLabel->setAlignment(Qt::AlignCenter);
     VScroll1 = place(new QScrollBar(Qt::Horizontal, Frame2), 960, 360, 495, 255, "VScroll1",
-                     "Increase/drease Alarm Loop (1-10)");
+                     QT_TR_NOOP("Increase/drease Alarm Loop (1-10)"));
     VScroll1->setRange(MinAlarmRepeat, MaxAlarmRepeat);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
     VScroll1->setFocusPolicy(Qt::StrongFocus);
 
-    Frame3 = place(new QGroupBox(QStringLiteral("Time Format"), p), 210, 1260, 1800, 1065, "Frame3");
-    TimeOption1 = place(new QRadioButton(QStringLiteral("12 Hour Time"), Frame3), 120, 240, 1335,
-                        255, "TimeOption1", "12 hour clock display");
-    TimeOption2 = place(new QRadioButton(QStringLiteral("24 Hour Time"), Frame3), 120, 630, 1335,
-                        255, "TimeOption2", "24 hour clock display");
-    Frame4 = place(new QGroupBox(QStringLiteral("Date Format"), p), 2940, 1260, 1800, 1065, "Frame4");
-    DateOption1 = place(new QRadioButton(QStringLiteral("Short Date"), Frame4), 120, 240, 1335, 255,
-                        "DateOption1", "Short date display");
-    DateOption2 = place(new QRadioButton(QStringLiteral("Long Date"), Frame4), 120, 600, 1335, 255,
-                        "DateOption2", "Long date display");
-    AutostartCheck = check(p, "Start Belvane at &login", 210, 2400, 4530, 255, "AutostartCheck",
-                           "Start Belvane when you log in");
+    Frame3 = place(new QGroupBox(tr("Time Format"), p), 210, 1260, 1800, 1065, "Frame3");
+    TimeOption1 = place(new QRadioButton(tr("12 Hour Time"), Frame3), 120, 240, 1335,
+                        255, "TimeOption1", QT_TR_NOOP("12 hour clock display"));
+    TimeOption2 = place(new QRadioButton(tr("24 Hour Time"), Frame3), 120, 630, 1335,
+                        255, "TimeOption2", QT_TR_NOOP("24 hour clock display"));
+    Frame4 = place(new QGroupBox(tr("Date Format"), p), 2940, 1260, 1800, 1065, "Frame4");
+    DateOption1 = place(new QRadioButton(tr("Short Date"), Frame4), 120, 240, 1335, 255,
+                        "DateOption1", QT_TR_NOOP("Short date display"));
+    DateOption2 = place(new QRadioButton(tr("Long Date"), Frame4), 120, 600, 1335, 255,
+                        "DateOption2", QT_TR_NOOP("Long date display"));
+    AutostartCheck = check(p, QT_TR_NOOP("Start Belvane at &login"), 210, 2400, 4530, 255, "AutostartCheck",
+                           QT_TR_NOOP("Start Belvane when you log in"));
     AutostartCheck->setChecked(autostartEnabled());
-    WakeCheck = check(p, "Wake the computer for the &alarm", 210, 2655, 4530, 255, "WakeCheck",
-                      "Wake the computer from sleep a minute before the alarm");
+    WakeCheck = check(p, QT_TR_NOOP("Wake the computer for the &alarm"), 210, 2655, 4530, 255, "WakeCheck",
+                      QT_TR_NOOP("Wake the computer from sleep a minute before the alarm"));
     WakeNoteLabel = place(new QLabel(p), 450, 2910, 4290, 225, "WakeNoteLabel");
     WakeNoteLabel->hide();
 
     // Page 5: the chimes.
     p = FrameTab[4];
-    Frame6 = place(new QGroupBox(QStringLiteral("Hour Sound"), p), 120, 240, 4695, 855, "Frame6");
+    Frame6 = place(new QGroupBox(tr("Hour Sound"), p), 120, 240, 4695, 855, "Frame6");
     lblHourSound = pathLabel(Frame6, 120, 240, 4455, 495, "lblHourSound");
-    cmdHourPlay = button(p, "Play", 240, 1200, "cmdHourPlay", "Listen to sound");
-    cmdHourBrowse = button(p, "Browse", 3480, 1200, "cmdHourBrowse", "Browse for wave file");
-    cmdHourRemove = button(p, "Remove", 1860, 1200, "cmdHourRemove", "Play no sound at the full hour");
-    Frame7 = place(new QGroupBox(QStringLiteral("Half Hour Sound"), p), 120, 1680, 4695, 855, "Frame7");
+    cmdHourPlay = button(p, QT_TR_NOOP("Play"), 240, 1200, "cmdHourPlay", QT_TR_NOOP("Listen to sound"));
+    cmdHourBrowse = button(p, QT_TR_NOOP("Browse"), 3480, 1200, "cmdHourBrowse", QT_TR_NOOP("Browse for wave file"));
+    cmdHourRemove = button(p, QT_TR_NOOP("Remove"), 1860, 1200, "cmdHourRemove", QT_TR_NOOP("Play no sound at the full hour"));
+    Frame7 = place(new QGroupBox(tr("Half Hour Sound"), p), 120, 1680, 4695, 855, "Frame7");
     lblHalfHourSound = pathLabel(Frame7, 120, 240, 4455, 495, "lblHalfHourSound");
-    cmdHalfPlay = button(p, "Play", 240, 2640, "cmdHalfPlay", "Listen to sound");
-    cmdHalfBrowse = button(p, "Browse", 3480, 2640, "cmdHalfBrowse", "Browse for wave file");
-    cmdHalfRemove = button(p, "Remove", 1860, 2640, "cmdHalfRemove", "Play no sound at the half hour");
+    cmdHalfPlay = button(p, QT_TR_NOOP("Play"), 240, 2640, "cmdHalfPlay", QT_TR_NOOP("Listen to sound"));
+    cmdHalfBrowse = button(p, QT_TR_NOOP("Browse"), 3480, 2640, "cmdHalfBrowse", QT_TR_NOOP("Browse for wave file"));
+    cmdHalfRemove = button(p, QT_TR_NOOP("Remove"), 1860, 2640, "cmdHalfRemove", QT_TR_NOOP("Play no sound at the half hour"));
 
     TwipsLayout::apply(this, {5235, 4860});
     pages->setFixedSize(width(), Frame5->y());
@@ -288,7 +301,8 @@ void frmSettings::showPendingSettings()
 
 void frmSettings::setWakeRefusal(const QString &reason)
 {
-    WakeNoteLabel->setText(QStringLiteral("Refused: ") + reason);
+    //: Beside the wake option; %1 is the system's reason
+    WakeNoteLabel->setText(tr("Refused: %1").arg(reason));
     WakeNoteLabel->setToolTip(reason);
     WakeNoteLabel->setVisible(!reason.isEmpty());
 }
@@ -420,9 +434,9 @@ void frmSettings::play(const QString &path, SoundRole role)
         if (!playable)
             tellUnplayable(checked, role);
         else if (!canSoundBeHeard())
-            messageBoxes()->warning(QStringLiteral("No Sound"),
-                                    QStringLiteral("No sound server can be reached, so no sound can be "
-                                                   "heard now.\nThe alarm window still opens on time."));
+            messageBoxes()->warning(tr("No Sound"),
+                                    tr("No sound server can be reached, so no sound can be "
+                                       "heard now.\nThe alarm window still opens on time."));
         // Played once; refused while another sound of the program plays.
         m_player.play(checked, 1);
     });
@@ -446,22 +460,22 @@ void frmSettings::checkSoundFile(const QString &path, Then then)
 
 void frmSettings::tellUnplayable(const QString &path, SoundRole role)
 {
-    const QString what = path.isEmpty() ? QStringLiteral("No sound file is chosen")
-                                         : QStringLiteral("\"%1\" cannot be played: it is missing, "
-                                                          "unreadable or not a wave file")
+    const QString what = path.isEmpty() ? tr("No sound file is chosen")
+                                         : tr("\"%1\" cannot be played: it is missing, "
+                                              "unreadable or not a wave file")
                                                .arg(path);
     switch (role) {
     case SoundRole::Alarm:
-        messageBoxes()->warning(QStringLiteral("Alarm Sound"),
-                                what + QStringLiteral(".\nThe built-in bell rings instead when the alarm goes off."));
+        messageBoxes()->warning(tr("Alarm Sound"),
+                                what + tr(".\nThe built-in bell rings instead when the alarm goes off."));
         break;
     case SoundRole::Hour:
-        messageBoxes()->warning(QStringLiteral("Hour Sound"),
-                                what + QStringLiteral(".\nNo chime will sound at the full hour."));
+        messageBoxes()->warning(tr("Hour Sound"),
+                                what + tr(".\nNo chime will sound at the full hour."));
         break;
     case SoundRole::HalfHour:
-        messageBoxes()->warning(QStringLiteral("Half Hour Sound"),
-                                what + QStringLiteral(".\nNo chime will sound at the half hour."));
+        messageBoxes()->warning(tr("Half Hour Sound"),
+                                what + tr(".\nNo chime will sound at the half hour."));
         break;
     }
 }

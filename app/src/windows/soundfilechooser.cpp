@@ -2,6 +2,7 @@
 
 #include "common/programfolder.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -36,8 +37,8 @@ SoundFileChooser *&installed()
 FileOpenRequest soundFileOpenRequest()
 {
     FileOpenRequest r;
-    r.title = QStringLiteral("Select Sound File");
-    r.filter = QStringLiteral("Audio Files (*.wav)");
+    r.title = QCoreApplication::translate("belvane::frmSettings", "Select Sound File");
+    r.filter = QCoreApplication::translate("belvane::frmSettings", "Audio Files (*.wav)");
     r.defaultSuffix = QStringLiteral(".wav");
     r.initialFolder = programFolder();
     r.mustExist = true;

@@ -350,6 +350,13 @@ private:
     friend struct Impl;
 };
 
+// Puts the control's texts (its General page, its about box, Designer's task menu, its
+// messages) into the user's language: installs the library's translation for the system
+// locale's languages on the application. Once per process; later calls do nothing. The
+// control calls it itself when its first window is made; a program that wants its own
+// texts and the control's switched at the same moment calls it first.
+QUARTZEL_EXPORT void installTranslations();
+
 // Creates a control by its programmatic name ("QuartzelControl.Quartzel", compared
 // without regard to case); null for an unknown name.
 QUARTZEL_EXPORT QWidget *createControl(const QString &progId, QWidget *parent = nullptr);
