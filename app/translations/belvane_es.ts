@@ -5,808 +5,813 @@
     <name>belvane::CommandLine</name>
     <message>
         <source>Belvane is already running but does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane ya se está ejecutando pero no responde</translation>
     </message>
     <message>
         <source>Belvane is already running; without a session bus it cannot be asked to show its window</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane ya se está ejecutando; sin bus de sesión no se le puede pedir que muestre su ventana</translation>
     </message>
     <message>
         <source>Belvane is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane no se está ejecutando</translation>
     </message>
     <message>
         <source>Belvane shown, but it could not be raised: the desktop gave no activation token</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane mostrado, pero no se pudo traer al frente: el escritorio no dio ningún token de activación</translation>
     </message>
     <message>
         <source>Belvane is running, but no session bus can be reached to talk to it</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane se está ejecutando, pero no se puede alcanzar ningún bus de sesión para hablar con él</translation>
     </message>
     <message>
         <source>Print these options and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estas opciones y terminar.</translation>
     </message>
     <message>
         <source>Print the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la versión y terminar.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>Give one command at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique una sola orden cada vez</translation>
     </message>
     <message>
         <source>Belvane did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane no respondió: %1</translation>
     </message>
     <message>
         <source>Belvane shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane mostrado</translation>
     </message>
     <message>
         <source>Alarm stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma detenida</translation>
     </message>
     <message>
         <source>No alarm is going off</source>
-        <translation type="unfinished"></translation>
+        <translation>No está sonando ninguna alarma</translation>
     </message>
     <message>
         <source>Alarm put off for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma aplazada 5 minutos</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activada</translation>
     </message>
     <message>
         <source>Alarm Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma desactivada</translation>
     </message>
     <message>
         <source>Show the running Belvane&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la ventana del Belvane en ejecución.</translation>
     </message>
     <message>
         <source>Stop the alarm that is going off, as its Ok button does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la alarma que está sonando, como hace su botón Aceptar.</translation>
     </message>
     <message>
         <source>Snooze the alarm that is going off for 5 minutes, as its Sleep button does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplazar 5 minutos la alarma que está sonando, como hace su botón Dormir.</translation>
     </message>
     <message>
         <source>Switch the alarm on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar la alarma.</translation>
     </message>
     <message>
         <source>Switch the alarm off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar la alarma.</translation>
     </message>
     <message>
         <source>Print whether the alarm is on and its time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar si la alarma está activada y su hora.</translation>
     </message>
     <message>
         <source>Belvane alarm clock. Without options it starts, or shows the Belvane that already runs; the options talk to the running one and end.
 Exit status: 0 done, 1 Belvane is not running, 2 wrong options, 3 no alarm is going off, 4 shown but not raised (no activation token).</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador Belvane. Sin opciones se inicia o muestra el Belvane que ya se ejecuta; las opciones hablan con el que está en ejecución y terminan.
+Estado de salida: 0 hecho, 1 Belvane no se está ejecutando, 2 opciones incorrectas, 3 no suena ninguna alarma, 4 mostrado pero no traído al frente (sin token de activación).</translation>
     </message>
 </context>
 <context>
     <name>belvane::DesktopNotifications</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>The notification&apos;s buttons, as the alarm window&apos;s Ok and Sleep</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Dormir</translation>
     </message>
 </context>
 <context>
     <name>belvane::DesktopSession</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Late by %1</source>
         <extracomment>How late the alarm went off; %1 is &quot;4 minutes 10 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con %1 de retraso</translation>
     </message>
     <message>
         <source>Missed alarm at %1</source>
         <extracomment>The notification&apos;s title; %1 is the alarm&apos;s time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarma perdida a las %1</translation>
     </message>
     <message>
         <source>Alarm at %1</source>
         <extracomment>The notification&apos;s title; %1 is the alarm&apos;s time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarma a las %1</translation>
     </message>
     <message>
         <source>Belvane keeps running</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane sigue en ejecución</translation>
     </message>
     <message>
         <source>It rings at %1. Start Belvane again to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonará a las %1. Inicie Belvane de nuevo para mostrar su ventana.</translation>
     </message>
     <message>
         <source>The computer was asleep or busy when the alarm was due.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo estaba suspendido u ocupado cuando tocaba la alarma.</translation>
     </message>
 </context>
 <context>
     <name>belvane::HelpViewer</name>
     <message>
         <source>Belvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Belvane</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índ&amp;ice</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema no encontrado</translation>
     </message>
     <message>
         <source>The help has no topic numbered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ayuda no tiene ningún tema con el número %1.</translation>
     </message>
     <message>
         <source>Help not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda no encontrada</translation>
     </message>
     <message>
         <source>The help page %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la página de ayuda %1.</translation>
     </message>
     <message>
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra la ayuda: falta la carpeta %1. Reinstalar Belvane la repone.</translation>
     </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de archivo</translation>
     </message>
     <message>
         <source>Settings imported from Belvane.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración importada de Belvane.ini.</translation>
     </message>
     <message>
         <source>Settings imported from Belvane.ini; the previous settings are kept in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración importada de Belvane.ini; la configuración anterior se guarda en «%1».</translation>
     </message>
 </context>
 <context>
     <name>belvane::TrayIcon</name>
     <message>
         <source>Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane</translation>
     </message>
     <message>
         <source>Belvane - Alarm On</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarma activada</translation>
     </message>
     <message>
         <source>Belvane - Alarm Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarma desactivada</translation>
     </message>
     <message>
         <source>Belvane - Alarm Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarma disparada</translation>
     </message>
     <message>
         <source>Belvane - Sleep Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Dormir activado</translation>
     </message>
     <message>
         <source>Belvane - Alarm Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarma ignorada</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmAbout</name>
     <message>
         <source>About Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Belvane</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1.%2.%3</translation>
     </message>
     <message>
         <source>By</source>
         <extracomment>The about box&apos;s line above the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Por</translation>
     </message>
     <message>
         <source>Copyright %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmDisplayAlarmMessage</name>
     <message>
         <source>Alarm Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma disparada</translation>
     </message>
     <message>
         <source>Sleeping for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Durmiendo 5 minutos</translation>
     </message>
     <message>
         <source>Alarm Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma ignorada</translation>
     </message>
     <message>
         <source>Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de alarma</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje</translation>
     </message>
     <message>
         <source>Custom Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de alarma personalizado</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close This Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar esta ventana</translation>
     </message>
     <message>
         <source>Sleep</source>
         <extracomment>Puts the alarm off for five minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dormir</translation>
     </message>
     <message>
         <source>Alarm status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la alarma</translation>
     </message>
     <message>
         <source>Current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora actual</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmMain</name>
     <message>
         <source>No Sound Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin servidor de sonido</translation>
     </message>
     <message>
         <source>Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane</translation>
     </message>
     <message>
         <source>Local Time/Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora/fecha local</translation>
     </message>
     <message>
         <source>Current Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha actual</translation>
     </message>
     <message>
         <source>Help &amp;Me</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Help Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa</translation>
     </message>
     <message>
         <source>Alarm Enabled/Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activada/desactivada</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de la alarma</translation>
     </message>
     <message>
         <source>Alarm Silent/Nonsilent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma silenciosa/sonora</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activada</translation>
     </message>
     <message>
         <source>Alarm Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma desactivada</translation>
     </message>
     <message>
         <source>Alarm Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma silenciosa</translation>
     </message>
     <message>
         <source>Alarm Nonsilent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma sonora</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Read Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leer configuración</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar configuración</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Alarm &amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma &amp;activada</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Índ&amp;ice</translation>
     </message>
     <message>
         <source>&amp;About Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de Belvane</translation>
     </message>
     <message>
         <source>&amp;About Quartzel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de &amp;Quartzel Control</translation>
     </message>
     <message>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora actual</translation>
     </message>
     <message>
         <source>Alarm Time Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de alarma no válida</translation>
     </message>
     <message>
         <source>No sound server can be reached: alarms and chimes cannot be heard until it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede alcanzar ningún servidor de sonido: las alarmas y las campanadas no se oirán hasta que vuelva</translation>
     </message>
     <message>
         <source>No wake for the alarm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se despertará el equipo para la alarma: %1</translation>
     </message>
     <message>
         <source>&amp;Disable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desactivar alarma</translation>
     </message>
     <message>
         <source>&amp;Enable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activar alarma</translation>
     </message>
     <message>
         <source>Alarm &amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma &amp;desactivada</translation>
     </message>
     <message>
         <source>Settings Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración cambiada</translation>
     </message>
     <message>
         <source>Save Alarm Settings ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar la configuración de la alarma?</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmSettings</name>
     <message>
         <source>Alarm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la alarma</translation>
     </message>
     <message>
         <source>Alarm &amp; Program Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la alarma y del programa</translation>
     </message>
     <message>
         <source>Ok</source>
         <extracomment>The dialog&apos;s button that keeps the changes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Accept Changes and Close This Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar los cambios y cerrar esta ventana</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel Changes and Close This Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar los cambios y cerrar esta ventana</translation>
     </message>
     <message>
         <source>Time alarm sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora a la que suena la alarma</translation>
     </message>
     <message>
         <source>Alarm &amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma &amp;activada</translation>
     </message>
     <message>
         <source>Alarm is enabled or disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma está activada o desactivada</translation>
     </message>
     <message>
         <source>Alarm S&amp;ilent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma s&amp;ilenciosa</translation>
     </message>
     <message>
         <source>Alarm plays sound</source>
-        <translation type="unfinished"></translation>
+        <translation>La alarma reproduce un sonido</translation>
     </message>
     <message>
         <source>S&amp;unday</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;mingo</translation>
     </message>
     <message>
         <source>Alarm active Sundays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activa los domingos</translation>
     </message>
     <message>
         <source>Mo&amp;nday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lunes</translation>
     </message>
     <message>
         <source>Alarm active Mondays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activa los lunes</translation>
     </message>
     <message>
         <source>Tues&amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>Mar&amp;tes</translation>
     </message>
     <message>
         <source>Alarm active Tuesdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activa los martes</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Miérc&amp;oles</translation>
     </message>
     <message>
         <source>Alarm active Wednesdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activa los miércoles</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jueves</translation>
     </message>
     <message>
         <source>Thursdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Jueves</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viernes</translation>
     </message>
     <message>
         <source>Alarm active Fridays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activa los viernes</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sábado</translation>
     </message>
     <message>
         <source>Alarm active Saturdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activa los sábados</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la alarma</translation>
     </message>
     <message>
         <source>Sound to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido que se reproducirá</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Listen to sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Escuchar el sonido</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Browse for wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar un archivo wave</translation>
     </message>
     <message>
         <source>Message to display with alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje que se mostrará con la alarma</translation>
     </message>
     <message>
         <source>Alarm Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetición de la alarma</translation>
     </message>
     <message>
         <source>Number of times to play alarm sound (1-10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de veces que suena la alarma (1-10)</translation>
     </message>
     <message>
         <source>Increase/drease Alarm Loop (1-10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar/disminuir la repetición de la alarma (1-10)</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <source>12 Hour Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de 12 horas</translation>
     </message>
     <message>
         <source>12 hour clock display</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj de 12 horas</translation>
     </message>
     <message>
         <source>24 Hour Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de 24 horas</translation>
     </message>
     <message>
         <source>24 hour clock display</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj de 24 horas</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de fecha</translation>
     </message>
     <message>
         <source>Short Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha corta</translation>
     </message>
     <message>
         <source>Short date display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la fecha corta</translation>
     </message>
     <message>
         <source>Long Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha larga</translation>
     </message>
     <message>
         <source>Long date display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la fecha larga</translation>
     </message>
     <message>
         <source>Start Belvane at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Belvane al &amp;iniciar sesión</translation>
     </message>
     <message>
         <source>Start Belvane when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Belvane cuando inicie sesión</translation>
     </message>
     <message>
         <source>Wake the computer for the &amp;alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertar el equipo para la &amp;alarma</translation>
     </message>
     <message>
         <source>Wake the computer from sleep a minute before the alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertar el equipo de la suspensión un minuto antes de la alarma</translation>
     </message>
     <message>
         <source>Hour Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la hora</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Play no sound at the full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>No reproducir ningún sonido a la hora en punto</translation>
     </message>
     <message>
         <source>Half Hour Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonido de la media hora</translation>
     </message>
     <message>
         <source>Play no sound at the half hour</source>
-        <translation type="unfinished"></translation>
+        <translation>No reproducir ningún sonido a la media hora</translation>
     </message>
     <message>
         <source>Refused: %1</source>
         <extracomment>Beside the wake option; %1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado: %1</translation>
     </message>
     <message>
         <source>No Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin sonido</translation>
     </message>
     <message>
         <source>No sound server can be reached, so no sound can be heard now.
 The alarm window still opens on time.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede alcanzar ningún servidor de sonido, así que ahora no se puede oír ningún sonido.
+La ventana de la alarma se abre igualmente a su hora.</translation>
     </message>
     <message>
         <source>No sound file is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún archivo de sonido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be played: it is missing, unreadable or not a wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no se puede reproducir: falta, no se puede leer o no es un archivo wave</translation>
     </message>
     <message>
         <source>.
 The built-in bell rings instead when the alarm goes off.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+En su lugar sonará la campana incorporada cuando suene la alarma.</translation>
     </message>
     <message>
         <source>.
 No chime will sound at the full hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+No sonará ninguna campanada a la hora en punto.</translation>
     </message>
     <message>
         <source>.
 No chime will sound at the half hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+No sonará ninguna campanada a la media hora.</translation>
     </message>
     <message>
         <source>Select Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de sonido</translation>
     </message>
     <message>
         <source>Audio Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de audio (*.wav)</translation>
     </message>
     <message>
         <source>Alarm &amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora de la alarma</translation>
     </message>
     <message>
         <source>Set alarm time and the days alarm is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar la hora de la alarma y los días en que está activa</translation>
     </message>
     <message>
         <source>Alarm Time and Day Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora y días de la alarma</translation>
     </message>
     <message>
         <source>Alarm &amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonido de la alarma</translation>
     </message>
     <message>
         <source>Set sound to play for alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el sonido de la alarma</translation>
     </message>
     <message>
         <source>Select and Play Alarm Wave File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar y reproducir el archivo wave de la alarma</translation>
     </message>
     <message>
         <source>Alarm &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensaje de la alarma</translation>
     </message>
     <message>
         <source>Set message to be display when alarm sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el mensaje que se muestra cuando suena la alarma</translation>
     </message>
     <message>
         <source>Set Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar el mensaje de la alarma</translation>
     </message>
     <message>
         <source>&amp;General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones &amp;generales</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones generales</translation>
     </message>
     <message>
         <source>Display Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de visualización</translation>
     </message>
     <message>
         <source>&amp;Other Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otros sonidos</translation>
     </message>
     <message>
         <source>Other sounds played by Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros sonidos que reproduce Belvane</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmSystrayMenu</name>
     <message>
         <source>SysTray Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de la bandeja del sistema</translation>
     </message>
     <message>
         <source>Show &amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el &amp;reloj</translation>
     </message>
     <message>
         <source>&amp;Disable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desactivar alarma</translation>
     </message>
     <message>
         <source>&amp;Ensable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activar alarma</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuración</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 </TS>

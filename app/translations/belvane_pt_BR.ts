@@ -5,808 +5,813 @@
     <name>belvane::CommandLine</name>
     <message>
         <source>Belvane is already running but does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>O Belvane já está em execução, mas não responde</translation>
     </message>
     <message>
         <source>Belvane is already running; without a session bus it cannot be asked to show its window</source>
-        <translation type="unfinished"></translation>
+        <translation>O Belvane já está em execução; sem um barramento de sessão, não é possível pedir que ele mostre sua janela</translation>
     </message>
     <message>
         <source>Belvane is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>O Belvane não está em execução</translation>
     </message>
     <message>
         <source>Belvane shown, but it could not be raised: the desktop gave no activation token</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane mostrado, mas não foi possível trazê-lo para a frente: o ambiente não forneceu um token de ativação</translation>
     </message>
     <message>
         <source>Belvane is running, but no session bus can be reached to talk to it</source>
-        <translation type="unfinished"></translation>
+        <translation>O Belvane está em execução, mas nenhum barramento de sessão está acessível para falar com ele</translation>
     </message>
     <message>
         <source>Print these options and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra estas opções e termina.</translation>
     </message>
     <message>
         <source>Print the version and end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão e termina.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Give one command at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um comando de cada vez</translation>
     </message>
     <message>
         <source>Belvane did not answer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Belvane não respondeu: %1</translation>
     </message>
     <message>
         <source>Belvane shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane mostrado</translation>
     </message>
     <message>
         <source>Alarm stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme parado</translation>
     </message>
     <message>
         <source>No alarm is going off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum alarme está tocando</translation>
     </message>
     <message>
         <source>Alarm put off for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme adiado por 5 minutos</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativado</translation>
     </message>
     <message>
         <source>Alarm Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme desativado</translation>
     </message>
     <message>
         <source>Show the running Belvane&apos;s window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a janela do Belvane em execução.</translation>
     </message>
     <message>
         <source>Stop the alarm that is going off, as its Ok button does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para o alarme que está tocando, como faz o botão Ok dele.</translation>
     </message>
     <message>
         <source>Snooze the alarm that is going off for 5 minutes, as its Sleep button does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adia por 5 minutos o alarme que está tocando, como faz o botão Soneca dele.</translation>
     </message>
     <message>
         <source>Switch the alarm on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liga o alarme.</translation>
     </message>
     <message>
         <source>Switch the alarm off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desliga o alarme.</translation>
     </message>
     <message>
         <source>Print whether the alarm is on and its time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra se o alarme está ligado e o horário dele.</translation>
     </message>
     <message>
         <source>Belvane alarm clock. Without options it starts, or shows the Belvane that already runs; the options talk to the running one and end.
 Exit status: 0 done, 1 Belvane is not running, 2 wrong options, 3 no alarm is going off, 4 shown but not raised (no activation token).</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertador Belvane. Sem opções, ele inicia ou mostra o Belvane que já está em execução; as opções falam com o que está em execução e terminam.
+Status de saída: 0 feito, 1 o Belvane não está em execução, 2 opções erradas, 3 nenhum alarme está tocando, 4 mostrado, mas não trazido para a frente (sem token de ativação).</translation>
     </message>
 </context>
 <context>
     <name>belvane::DesktopNotifications</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Stop</source>
         <extracomment>The notification&apos;s buttons, as the alarm window&apos;s Ok and Sleep</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>Soneca</translation>
     </message>
 </context>
 <context>
     <name>belvane::DesktopSession</name>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Late by %1</source>
         <extracomment>How late the alarm went off; %1 is &quot;4 minutes 10 seconds&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Atrasado em %1</translation>
     </message>
     <message>
         <source>Missed alarm at %1</source>
         <extracomment>The notification&apos;s title; %1 is the alarm&apos;s time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme perdido às %1</translation>
     </message>
     <message>
         <source>Alarm at %1</source>
         <extracomment>The notification&apos;s title; %1 is the alarm&apos;s time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme às %1</translation>
     </message>
     <message>
         <source>Belvane keeps running</source>
-        <translation type="unfinished"></translation>
+        <translation>O Belvane continua em execução</translation>
     </message>
     <message>
         <source>It rings at %1. Start Belvane again to show its window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ele tocará às %1. Inicie o Belvane de novo para mostrar a janela dele.</translation>
     </message>
     <message>
         <source>The computer was asleep or busy when the alarm was due.</source>
-        <translation type="unfinished"></translation>
+        <translation>O computador estava suspenso ou ocupado na hora do alarme.</translation>
     </message>
 </context>
 <context>
     <name>belvane::HelpViewer</name>
     <message>
         <source>Belvane Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Belvane</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avançar</translation>
     </message>
     <message>
         <source>Topic not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tópico não encontrado</translation>
     </message>
     <message>
         <source>The help has no topic numbered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ajuda não tem nenhum tópico com o número %1.</translation>
     </message>
     <message>
         <source>Help not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda não encontrada</translation>
     </message>
     <message>
         <source>The help page %1 cannot be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>A página de ajuda %1 não foi encontrada.</translation>
     </message>
     <message>
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>A ajuda não foi encontrada: a pasta %1 está faltando. Reinstalar o Belvane a restaura.</translation>
     </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>
     <message>
         <source>File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de arquivo</translation>
     </message>
     <message>
         <source>Settings imported from Belvane.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações importadas de Belvane.ini.</translation>
     </message>
     <message>
         <source>Settings imported from Belvane.ini; the previous settings are kept in &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações importadas de Belvane.ini; as configurações anteriores foram guardadas em &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>belvane::TrayIcon</name>
     <message>
         <source>Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane</translation>
     </message>
     <message>
         <source>Belvane - Alarm On</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarme ligado</translation>
     </message>
     <message>
         <source>Belvane - Alarm Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarme desligado</translation>
     </message>
     <message>
         <source>Belvane - Alarm Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarme disparado</translation>
     </message>
     <message>
         <source>Belvane - Sleep Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Soneca ativada</translation>
     </message>
     <message>
         <source>Belvane - Alarm Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane - Alarme ignorado</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmAbout</name>
     <message>
         <source>About Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Belvane</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1.%2.%3</translation>
     </message>
     <message>
         <source>By</source>
         <extracomment>The about box&apos;s line above the maker&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Por</translation>
     </message>
     <message>
         <source>Copyright %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmDisplayAlarmMessage</name>
     <message>
         <source>Alarm Activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme disparado</translation>
     </message>
     <message>
         <source>Sleeping for 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Soneca de 5 minutos</translation>
     </message>
     <message>
         <source>Alarm Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ignorado</translation>
     </message>
     <message>
         <source>Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de alarme</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem</translation>
     </message>
     <message>
         <source>Custom Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem de alarme personalizada</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Close This Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar esta janela</translation>
     </message>
     <message>
         <source>Sleep</source>
         <extracomment>Puts the alarm off for five minutes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soneca</translation>
     </message>
     <message>
         <source>Alarm status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status do alarme</translation>
     </message>
     <message>
         <source>Current time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora atual</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmMain</name>
     <message>
         <source>No Sound Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem servidor de som</translation>
     </message>
     <message>
         <source>Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Belvane</translation>
     </message>
     <message>
         <source>Local Time/Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora/data local</translation>
     </message>
     <message>
         <source>Current Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data atual</translation>
     </message>
     <message>
         <source>Help &amp;Me</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>Help Me</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Exit Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair do programa</translation>
     </message>
     <message>
         <source>Alarm Enabled/Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativado/desativado</translation>
     </message>
     <message>
         <source>Alarm Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do alarme</translation>
     </message>
     <message>
         <source>Alarm Silent/Nonsilent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme silencioso/sonoro</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativado</translation>
     </message>
     <message>
         <source>Alarm Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme desativado</translation>
     </message>
     <message>
         <source>Alarm Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme silencioso</translation>
     </message>
     <message>
         <source>Alarm Nonsilent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme sonoro</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Read Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ler configurações</translation>
     </message>
     <message>
         <source>&amp;Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar configurações</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opções</translation>
     </message>
     <message>
         <source>Alarm &amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme &amp;ativado</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conteúdo</translation>
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Í&amp;ndice</translation>
     </message>
     <message>
         <source>&amp;About Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Belvane</translation>
     </message>
     <message>
         <source>&amp;About Quartzel Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o &amp;Quartzel Control</translation>
     </message>
     <message>
         <source>Current Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora atual</translation>
     </message>
     <message>
         <source>Alarm Time Invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora do alarme inválida</translation>
     </message>
     <message>
         <source>No sound server can be reached: alarms and chimes cannot be heard until it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de som acessível: alarmes e badaladas não serão ouvidos até ele voltar</translation>
     </message>
     <message>
         <source>No wake for the alarm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem despertar o computador para o alarme: %1</translation>
     </message>
     <message>
         <source>&amp;Disable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desativar alarme</translation>
     </message>
     <message>
         <source>&amp;Enable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativar alarme</translation>
     </message>
     <message>
         <source>Alarm &amp;Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme &amp;desativado</translation>
     </message>
     <message>
         <source>Settings Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações alteradas</translation>
     </message>
     <message>
         <source>Save Alarm Settings ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar as configurações do alarme?</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmSettings</name>
     <message>
         <source>Alarm Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do alarme</translation>
     </message>
     <message>
         <source>Alarm &amp; Program Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações do alarme e do programa</translation>
     </message>
     <message>
         <source>Ok</source>
         <extracomment>The dialog&apos;s button that keeps the changes</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Accept Changes and Close This Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceitar as alterações e fechar esta janela</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel Changes and Close This Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar as alterações e fechar esta janela</translation>
     </message>
     <message>
         <source>Time alarm sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora em que o alarme toca</translation>
     </message>
     <message>
         <source>Alarm &amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme &amp;ativado</translation>
     </message>
     <message>
         <source>Alarm is enabled or disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>O alarme está ativado ou desativado</translation>
     </message>
     <message>
         <source>Alarm S&amp;ilent</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme s&amp;ilencioso</translation>
     </message>
     <message>
         <source>Alarm plays sound</source>
-        <translation type="unfinished"></translation>
+        <translation>O alarme toca um som</translation>
     </message>
     <message>
         <source>S&amp;unday</source>
-        <translation type="unfinished"></translation>
+        <translation>Do&amp;mingo</translation>
     </message>
     <message>
         <source>Alarm active Sundays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativo aos domingos</translation>
     </message>
     <message>
         <source>Mo&amp;nday</source>
-        <translation type="unfinished"></translation>
+        <translation>Segu&amp;nda-feira</translation>
     </message>
     <message>
         <source>Alarm active Mondays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativo às segundas-feiras</translation>
     </message>
     <message>
         <source>Tues&amp;day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terça-feira</translation>
     </message>
     <message>
         <source>Alarm active Tuesdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativo às terças-feiras</translation>
     </message>
     <message>
         <source>&amp;Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quarta-feira</translation>
     </message>
     <message>
         <source>Alarm active Wednesdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativo às quartas-feiras</translation>
     </message>
     <message>
         <source>T&amp;hursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui&amp;nta-feira</translation>
     </message>
     <message>
         <source>Thursdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Quintas-feiras</translation>
     </message>
     <message>
         <source>&amp;Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;xta-feira</translation>
     </message>
     <message>
         <source>Alarm active Fridays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativo às sextas-feiras</translation>
     </message>
     <message>
         <source>S&amp;aturday</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ábado</translation>
     </message>
     <message>
         <source>Alarm active Saturdays</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme ativo aos sábados</translation>
     </message>
     <message>
         <source>Alarm Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som do alarme</translation>
     </message>
     <message>
         <source>Sound to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Som a tocar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Tocar</translation>
     </message>
     <message>
         <source>Listen to sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvir o som</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar</translation>
     </message>
     <message>
         <source>Browse for wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar arquivo wave</translation>
     </message>
     <message>
         <source>Message to display with alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensagem a mostrar com o alarme</translation>
     </message>
     <message>
         <source>Alarm Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetição do alarme</translation>
     </message>
     <message>
         <source>Number of times to play alarm sound (1-10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de vezes que o som do alarme toca (1-10)</translation>
     </message>
     <message>
         <source>Increase/drease Alarm Loop (1-10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar/diminuir a repetição do alarme (1-10)</translation>
     </message>
     <message>
         <source>Time Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da hora</translation>
     </message>
     <message>
         <source>12 Hour Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de 12 horas</translation>
     </message>
     <message>
         <source>12 hour clock display</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio de 12 horas</translation>
     </message>
     <message>
         <source>24 Hour Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de 24 horas</translation>
     </message>
     <message>
         <source>24 hour clock display</source>
-        <translation type="unfinished"></translation>
+        <translation>Relógio de 24 horas</translation>
     </message>
     <message>
         <source>Date Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da data</translation>
     </message>
     <message>
         <source>Short Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data curta</translation>
     </message>
     <message>
         <source>Short date display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a data curta</translation>
     </message>
     <message>
         <source>Long Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data longa</translation>
     </message>
     <message>
         <source>Long date display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a data longa</translation>
     </message>
     <message>
         <source>Start Belvane at &amp;login</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Belvane ao fazer &amp;login</translation>
     </message>
     <message>
         <source>Start Belvane when you log in</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Belvane quando você fizer login</translation>
     </message>
     <message>
         <source>Wake the computer for the &amp;alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertar o computador para o &amp;alarme</translation>
     </message>
     <message>
         <source>Wake the computer from sleep a minute before the alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertar o computador da suspensão um minuto antes do alarme</translation>
     </message>
     <message>
         <source>Hour Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som da hora</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Play no sound at the full hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tocar som na hora cheia</translation>
     </message>
     <message>
         <source>Half Hour Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som da meia hora</translation>
     </message>
     <message>
         <source>Play no sound at the half hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Não tocar som na meia hora</translation>
     </message>
     <message>
         <source>Refused: %1</source>
         <extracomment>Beside the wake option; %1 is the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recusado: %1</translation>
     </message>
     <message>
         <source>No Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem som</translation>
     </message>
     <message>
         <source>No sound server can be reached, so no sound can be heard now.
 The alarm window still opens on time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum servidor de som está acessível, então nenhum som pode ser ouvido agora.
+A janela do alarme ainda abre na hora certa.</translation>
     </message>
     <message>
         <source>No sound file is chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de som escolhido</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be played: it is missing, unreadable or not a wave file</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; não pode ser tocado: está faltando, não pode ser lido ou não é um arquivo wave</translation>
     </message>
     <message>
         <source>.
 The built-in bell rings instead when the alarm goes off.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+No lugar dele, o sino embutido toca quando o alarme disparar.</translation>
     </message>
     <message>
         <source>.
 No chime will sound at the full hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Nenhuma badalada tocará na hora cheia.</translation>
     </message>
     <message>
         <source>.
 No chime will sound at the half hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>.
+Nenhuma badalada tocará na meia hora.</translation>
     </message>
     <message>
         <source>Select Sound File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar arquivo de som</translation>
     </message>
     <message>
         <source>Audio Files (*.wav)</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de áudio (*.wav)</translation>
     </message>
     <message>
         <source>Alarm &amp;Time</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora do alarme</translation>
     </message>
     <message>
         <source>Set alarm time and the days alarm is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a hora do alarme e os dias em que ele fica ativo</translation>
     </message>
     <message>
         <source>Alarm Time and Day Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora e dias do alarme</translation>
     </message>
     <message>
         <source>Alarm &amp;Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Som do alarme</translation>
     </message>
     <message>
         <source>Set sound to play for alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o som do alarme</translation>
     </message>
     <message>
         <source>Select and Play Alarm Wave File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar e tocar o arquivo wave do alarme</translation>
     </message>
     <message>
         <source>Alarm &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mensagem do alarme</translation>
     </message>
     <message>
         <source>Set message to be display when alarm sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a mensagem mostrada quando o alarme tocar</translation>
     </message>
     <message>
         <source>Set Alarm Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a mensagem do alarme</translation>
     </message>
     <message>
         <source>&amp;General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções &amp;gerais</translation>
     </message>
     <message>
         <source>General options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções gerais</translation>
     </message>
     <message>
         <source>Display Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de exibição</translation>
     </message>
     <message>
         <source>&amp;Other Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Outros sons</translation>
     </message>
     <message>
         <source>Other sounds played by Belvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros sons tocados pelo Belvane</translation>
     </message>
 </context>
 <context>
     <name>belvane::frmSystrayMenu</name>
     <message>
         <source>SysTray Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu da bandeja do sistema</translation>
     </message>
     <message>
         <source>Show &amp;Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;relógio</translation>
     </message>
     <message>
         <source>&amp;Disable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desativar alarme</translation>
     </message>
     <message>
         <source>&amp;Ensable Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativar alarme</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurações</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>quartzel::ControlError</name>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Eigenschaftswert</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlauf</translation>
     </message>
 </context>
 <context>
@@ -17,76 +17,76 @@
     <message>
         <source>General</source>
         <extracomment>The property page&apos;s title, as Designer lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>AlarmTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmzeit:</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm eingeschaltet</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Enabled Only Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur zur Laufzeit aktiviert</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitformat</translation>
     </message>
     <message>
         <source>Flash</source>
         <extracomment>Whether the time separator blinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Blinken</translation>
     </message>
 </context>
 <context>
     <name>quartzel::PropertyPageDialog</name>
     <message>
         <source>Property Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaftenseiten</translation>
     </message>
 </context>
 <context>
     <name>quartzel::Quartzel</name>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelPlugin</name>
     <message>
         <source>Clock read-out with alarm and chime events</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhranzeige mit Alarm- und Stundenschlag-Ereignissen</translation>
     </message>
     <message>
         <source>A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Siebensegment-Uhranzeige, die AlarmTriggered, Hour und HalfHour auslöst.</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelTaskMenu</name>
     <message>
         <source>General...</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein …</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über …</translation>
     </message>
     <message>
         <source>Apply General page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite „Allgemein“ übernehmen</translation>
     </message>
 </context>
 <context>
@@ -94,21 +94,22 @@
     <message>
         <source>Copyright %1 2026 the Quartzel Control developers.
 The clock read-out control for Belvane and other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 2026 die Entwickler von Quartzel Control.
+Die Uhranzeige für Belvane und andere Programme.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the control&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>%1, Version: %2</source>
         <extracomment>%1 is the control&apos;s name, %2 its version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Version: %2</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>quartzel::ControlError</name>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de propiedad no válido</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento</translation>
     </message>
 </context>
 <context>
@@ -17,76 +17,76 @@
     <message>
         <source>General</source>
         <extracomment>The property page&apos;s title, as Designer lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>AlarmTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmTime:</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma activada</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo</translation>
     </message>
     <message>
         <source>Enabled Only Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Activado solo en ejecución</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de hora</translation>
     </message>
     <message>
         <source>Flash</source>
         <extracomment>Whether the time separator blinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parpadear</translation>
     </message>
 </context>
 <context>
     <name>quartzel::PropertyPageDialog</name>
     <message>
         <source>Property Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas de propiedades</translation>
     </message>
 </context>
 <context>
     <name>quartzel::Quartzel</name>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Reloj</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelPlugin</name>
     <message>
         <source>Clock read-out with alarm and chime events</source>
-        <translation type="unfinished"></translation>
+        <translation>Visor de reloj con eventos de alarma y de campanada</translation>
     </message>
     <message>
         <source>A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un visor de reloj de siete segmentos que lanza AlarmTriggered, Hour y HalfHour.</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelTaskMenu</name>
     <message>
         <source>General...</source>
-        <translation type="unfinished"></translation>
+        <translation>General…</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <source>Apply General page</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar la página General</translation>
     </message>
 </context>
 <context>
@@ -94,21 +94,22 @@
     <message>
         <source>Copyright %1 2026 the Quartzel Control developers.
 The clock read-out control for Belvane and other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 2026 los desarrolladores de Quartzel Control.
+El control de visor de reloj para Belvane y otros programas.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the control&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>%1, Version: %2</source>
         <extracomment>%1 is the control&apos;s name, %2 its version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, versión: %2</translation>
     </message>
 </context>
 </TS>

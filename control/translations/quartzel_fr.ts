@@ -5,11 +5,11 @@
     <name>quartzel::ControlError</name>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de propriété non valide</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité</translation>
     </message>
 </context>
 <context>
@@ -17,76 +17,76 @@
     <message>
         <source>General</source>
         <extracomment>The property page&apos;s title, as Designer lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>AlarmTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmTime :</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme activée</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Enabled Only Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé seulement à l&apos;exécution</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de l&apos;heure</translation>
     </message>
     <message>
         <source>Flash</source>
         <extracomment>Whether the time separator blinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clignoter</translation>
     </message>
 </context>
 <context>
     <name>quartzel::PropertyPageDialog</name>
     <message>
         <source>Property Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages de propriétés</translation>
     </message>
 </context>
 <context>
     <name>quartzel::Quartzel</name>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Horloge</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelPlugin</name>
     <message>
         <source>Clock read-out with alarm and chime events</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage d&apos;horloge avec événements d&apos;alarme et de carillon</translation>
     </message>
     <message>
         <source>A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un affichage d&apos;horloge à sept segments qui déclenche AlarmTriggered, Hour et HalfHour.</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelTaskMenu</name>
     <message>
         <source>General...</source>
-        <translation type="unfinished"></translation>
+        <translation>Général…</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <source>Apply General page</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer la page Général</translation>
     </message>
 </context>
 <context>
@@ -94,21 +94,22 @@
     <message>
         <source>Copyright %1 2026 the Quartzel Control developers.
 The clock read-out control for Belvane and other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 2026 les développeurs de Quartzel Control.
+Le contrôle d&apos;affichage d&apos;horloge pour Belvane et d&apos;autres programmes.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the control&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>%1, Version: %2</source>
         <extracomment>%1 is the control&apos;s name, %2 its version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, version : %2</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>quartzel::ControlError</name>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di proprietà non valido</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow</translation>
     </message>
 </context>
 <context>
@@ -17,76 +17,76 @@
     <message>
         <source>General</source>
         <extracomment>The property page&apos;s title, as Designer lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>AlarmTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmTime:</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Allarme attivato</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile</translation>
     </message>
     <message>
         <source>Enabled Only Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo solo in esecuzione</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato ora</translation>
     </message>
     <message>
         <source>Flash</source>
         <extracomment>Whether the time separator blinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lampeggia</translation>
     </message>
 </context>
 <context>
     <name>quartzel::PropertyPageDialog</name>
     <message>
         <source>Property Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine delle proprietà</translation>
     </message>
 </context>
 <context>
     <name>quartzel::Quartzel</name>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Orologio</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelPlugin</name>
     <message>
         <source>Clock read-out with alarm and chime events</source>
-        <translation type="unfinished"></translation>
+        <translation>Display orologio con eventi di allarme e rintocco</translation>
     </message>
     <message>
         <source>A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un display orologio a sette segmenti che genera AlarmTriggered, Hour e HalfHour.</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelTaskMenu</name>
     <message>
         <source>General...</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale…</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni…</translation>
     </message>
     <message>
         <source>Apply General page</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica la pagina Generale</translation>
     </message>
 </context>
 <context>
@@ -94,21 +94,22 @@
     <message>
         <source>Copyright %1 2026 the Quartzel Control developers.
 The clock read-out control for Belvane and other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 2026 gli sviluppatori di Quartzel Control.
+Il controllo display orologio per Belvane e altri programmi.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the control&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>%1, Version: %2</source>
         <extracomment>%1 is the control&apos;s name, %2 its version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, versione: %2</translation>
     </message>
 </context>
 </TS>

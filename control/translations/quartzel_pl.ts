@@ -5,11 +5,11 @@
     <name>quartzel::ControlError</name>
     <message>
         <source>Invalid property value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowa wartość właściwości</translation>
     </message>
     <message>
         <source>Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepełnienie</translation>
     </message>
 </context>
 <context>
@@ -17,76 +17,76 @@
     <message>
         <source>General</source>
         <extracomment>The property page&apos;s title, as Designer lists it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>AlarmTime:</source>
-        <translation type="unfinished"></translation>
+        <translation>AlarmTime:</translation>
     </message>
     <message>
         <source>Alarm Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm włączony</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączony</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl</translation>
     </message>
     <message>
         <source>Enabled Only Runtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączony tylko w czasie działania</translation>
     </message>
     <message>
         <source>Time format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format czasu</translation>
     </message>
     <message>
         <source>Flash</source>
         <extracomment>Whether the time separator blinks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miganie</translation>
     </message>
 </context>
 <context>
     <name>quartzel::PropertyPageDialog</name>
     <message>
         <source>Property Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Strony właściwości</translation>
     </message>
 </context>
 <context>
     <name>quartzel::Quartzel</name>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Zegar</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelPlugin</name>
     <message>
         <source>Clock read-out with alarm and chime events</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlacz zegara ze zdarzeniami alarmu i kurantu</translation>
     </message>
     <message>
         <source>A seven-segment clock read-out that raises AlarmTriggered, Hour and HalfHour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siedmiosegmentowy wyświetlacz zegara, który zgłasza AlarmTriggered, Hour i HalfHour.</translation>
     </message>
 </context>
 <context>
     <name>quartzel::QuartzelTaskMenu</name>
     <message>
         <source>General...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne…</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>O kontrolce…</translation>
     </message>
     <message>
         <source>Apply General page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj stronę Ogólne</translation>
     </message>
 </context>
 <context>
@@ -94,21 +94,22 @@
     <message>
         <source>Copyright %1 2026 the Quartzel Control developers.
 The clock read-out control for Belvane and other programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright %1 2026 twórcy Quartzel Control.
+Kontrolka wyświetlacza zegara dla Belvane i innych programów.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>%1 is the control&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O %1</translation>
     </message>
     <message>
         <source>%1, Version: %2</source>
         <extracomment>%1 is the control&apos;s name, %2 its version number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, wersja: %2</translation>
     </message>
 </context>
 </TS>
