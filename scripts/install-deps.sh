@@ -33,6 +33,8 @@ PACKAGES=(
   libfaketime sox imagemagick locales-all fonts-dejavu-core
   # Japanese glyphs for the pictures of the windows in the ja_JP locale
   fonts-ipafont-gothic
+  # Simplified Chinese glyphs for the pictures of the windows in the zh_CN locale
+  fonts-wqy-microhei
   # a window manager, so that the end-to-end tests can minimise a window
   openbox
   # the accessibility bus and gdbus, through which the alarm's end-to-end test reads texts;

@@ -10,6 +10,7 @@
 // checked (LC_ALL, QT_SCALE_FACTOR). --font-points sets the application font's size as a
 // desktop's font setting would. Prints one line per fault; the exit
 // code is 1 when there was any.
+#include "common/translations.h"
 #include "settings/alarmsettings.h"
 #include "windows/frmabout.h"
 #include "windows/frmdisplayalarmmessage.h"
@@ -196,6 +197,8 @@ void checkReadOut(quartzel::Quartzel *clock)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The windows in the locale's language, as the program shows them.
+    installTranslations();
     if (argc != 2 && !(argc == 4 && qstrcmp(argv[2], "--font-points") == 0)) {
         QTextStream(stderr) << "usage: belvane_windowscreens <output folder> [--font-points <size>]\n";
         return 2;

@@ -247,7 +247,7 @@ Stato di uscita: 0 fatto, 1 Belvane non è in esecuzione, 2 opzioni errate, 3 ne
     <name>belvane::frmAbout</name>
     <message>
         <source>About Belvane</source>
-        <translation>Informazioni su Belvane</translation>
+        <translation>Info su Belvane</translation>
     </message>
     <message>
         <source>OK</source>

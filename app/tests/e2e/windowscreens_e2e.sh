@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of every window, as a user meets it, on a real X server with a window manager
 # and a tray host, in the C, en_US, de_DE and ja_JP locales, at scale 1, 1.5 and 2 and
-# with a large desktop font (14 points instead of 9, at scale 1). Each run checks that no
+# with a large desktop font (14 points instead of 9, at scale 1), and in the other
+# languages the program is translated into at scale 1 and 2. Each run checks that no
 # label, status panel, button, tab or time field is clipped and that every window fits the
 # screen; the pictures stay in the output folder to be looked at.
 #
@@ -22,9 +23,15 @@ start_window_manager
 start_tray_host
 
 faults=0
-for locale in C en_US de_DE ja_JP; do
+runs=0
+for locale in C en_US de_DE ja_JP fr_FR es_ES it_IT pt_BR pl_PL zh_CN; do
   case $locale in C) lc=C.UTF-8 ;; *) lc=$locale.UTF-8 ;; esac
-  for setup in scale1 scale1.5 scale2 largefont; do
+  case $locale in
+    C | en_US | de_DE | ja_JP) setups=(scale1 scale1.5 scale2 largefont) ;;
+    *) setups=(scale1 scale2) ;;
+  esac
+  for setup in "${setups[@]}"; do
+    runs=$((runs + 1))
     dir=$out/$locale-$setup
     rm -rf "$dir"
     mkdir -p "$dir"
@@ -42,5 +49,5 @@ for locale in C en_US de_DE ja_JP; do
     grep -E '^(locale|FAULT|PASS|FAIL)' "$dir/log.txt" || { cat "$dir/stderr.txt" >&2; echo "no result" >&2; }
   done
 done
-[ "$faults" -eq 0 ] || fail "$faults of 16 runs found clipped text or windows off the screen (pictures in $out)"
+[ "$faults" -eq 0 ] || fail "$faults of $runs runs found clipped text or windows off the screen (pictures in $out)"
 echo PASS
