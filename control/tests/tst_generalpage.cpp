@@ -33,6 +33,20 @@ using namespace quartzel;
 using testsupport::CountingPresenter;
 using testsupport::RecordingServices;
 
+namespace {
+
+// A field of the page, by the object name a host finds it by.
+template <typename T>
+T *field(const QWidget &page, const char *name)
+{
+    T *w = page.findChild<T *>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("the page has no field %s", name);
+    return w;
+}
+
+} // namespace
+
 class tst_GeneralPage : public QObject
 {
     Q_OBJECT
@@ -74,13 +88,13 @@ private Q_SLOTS:
         inDesigner(q);
         PropertyPageDialog dialog({&q});
         General *page = dialog.page();
-        QCOMPARE(page->txtAlarmTime->text(), QStringLiteral("07:05:00 AM"));
-        QCOMPARE(page->chkAlarmEnabled->checkState(), Qt::Checked);
-        QCOMPARE(page->ecTwelveLeadZero->currentText(), QStringLiteral("ecTwelveLeadZero"));
-        QCOMPARE(page->ecShort->currentText(), QStringLiteral("ecShort"));
-        QCOMPARE(page->chkEnabled->checkState(), Qt::Checked);
-        QCOMPARE(page->chkEnabledOnlyRunTime->checkState(), Qt::Checked);
-        QCOMPARE(page->chkFlash->checkState(), Qt::Checked);
+        QCOMPARE(field<QLineEdit>(*page, "txtAlarmTime")->text(), QStringLiteral("07:05:00 AM"));
+        QCOMPARE(field<QCheckBox>(*page, "chkAlarmEnabled")->checkState(), Qt::Checked);
+        QCOMPARE(field<QComboBox>(*page, "ecTwelveLeadZero")->currentText(), QStringLiteral("ecTwelveLeadZero"));
+        QCOMPARE(field<QComboBox>(*page, "ecShort")->currentText(), QStringLiteral("ecShort"));
+        QCOMPARE(field<QCheckBox>(*page, "chkEnabled")->checkState(), Qt::Checked);
+        QCOMPARE(field<QCheckBox>(*page, "chkEnabledOnlyRunTime")->checkState(), Qt::Checked);
+        QCOMPARE(field<QCheckBox>(*page, "chkFlash")->checkState(), Qt::Checked);
         QVERIFY(!page->Changed());
         QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled());
     }
@@ -108,9 +122,9 @@ private Q_SLOTS:
         q.setEnabledOnlyRuntime(Flag(flag));
         General page;
         page.SelectionChanged({&q});
-        QCOMPARE(page.chkAlarmEnabled->checkState(), state);
-        QCOMPARE(page.chkFlash->checkState(), state);
-        QCOMPARE(page.chkEnabledOnlyRunTime->checkState(), state);
+        QCOMPARE(field<QCheckBox>(page, "chkAlarmEnabled")->checkState(), state);
+        QCOMPARE(field<QCheckBox>(page, "chkFlash")->checkState(), state);
+        QCOMPARE(field<QCheckBox>(page, "chkEnabledOnlyRunTime")->checkState(), state);
     }
 
     void editsMarkThePageChanged_data()
@@ -150,10 +164,10 @@ private Q_SLOTS:
         inDesigner(q);
         General page;
         page.SelectionChanged({&q});
-        page.txtAlarmTime->clear();
-        page.chkAlarmEnabled->setCheckState(Qt::Unchecked);
-        page.chkAlarmEnabled->click();
-        QCOMPARE(page.chkAlarmEnabled->checkState(), Qt::Unchecked);
+        field<QLineEdit>(page, "txtAlarmTime")->clear();
+        field<QCheckBox>(page, "chkAlarmEnabled")->setCheckState(Qt::Unchecked);
+        field<QCheckBox>(page, "chkAlarmEnabled")->click();
+        QCOMPARE(field<QCheckBox>(page, "chkAlarmEnabled")->checkState(), Qt::Unchecked);
         QVERIFY(page.Changed());
     }
 
@@ -163,14 +177,14 @@ private Q_SLOTS:
         inDesigner(q);
         General page;
         page.SelectionChanged({&q});
-        page.txtAlarmTime->setText(QStringLiteral("7:5"));
-        page.ecTwelveLeadZero->setCurrentIndex(2); // ecTwentyFourLeadZero
+        field<QLineEdit>(page, "txtAlarmTime")->setText(QStringLiteral("7:5"));
+        field<QComboBox>(page, "ecTwelveLeadZero")->setCurrentIndex(2); // ecTwentyFourLeadZero
         page.ApplyChanges();
-        QCOMPARE(page.txtAlarmTime->text(), QStringLiteral("07:05:00 AM"));
+        QCOMPARE(field<QLineEdit>(page, "txtAlarmTime")->text(), QStringLiteral("07:05:00 AM"));
         QCOMPARE(q.TimeFormat(), 2);
         QCOMPARE(q.AlarmTime(), QStringLiteral("07:05:00"));
         page.SelectionChanged({&q});
-        QCOMPARE(page.txtAlarmTime->text(), QStringLiteral("07:05:00"));
+        QCOMPARE(field<QLineEdit>(page, "txtAlarmTime")->text(), QStringLiteral("07:05:00"));
         QCOMPARE(m_presenter.count, 0);
     }
 
@@ -180,13 +194,13 @@ private Q_SLOTS:
         inDesigner(q);
         General page;
         page.SelectionChanged({&q});
-        page.txtAlarmTime->setText(QStringLiteral("25:00"));
-        page.chkFlash->setCheckState(Qt::Unchecked);
-        page.ecShort->setCurrentIndex(1);
+        field<QLineEdit>(page, "txtAlarmTime")->setText(QStringLiteral("25:00"));
+        field<QCheckBox>(page, "chkFlash")->setCheckState(Qt::Unchecked);
+        field<QComboBox>(page, "ecShort")->setCurrentIndex(1);
         page.ApplyChanges();
         QCOMPARE(m_presenter.count, 1);
         QCOMPARE(m_presenter.lastText, QStringLiteral("Invalid property value"));
-        QCOMPARE(page.txtAlarmTime->text(), QStringLiteral("07:05:00 AM"));
+        QCOMPARE(field<QLineEdit>(page, "txtAlarmTime")->text(), QStringLiteral("07:05:00 AM"));
         QCOMPARE(q.AlarmTime(), QStringLiteral("07:05:00 AM"));
         QCOMPARE(q.Flash(), FlagFalse);
         QCOMPARE(q.Style(), 1);
@@ -201,8 +215,8 @@ private Q_SLOTS:
         inDesigner(second);
         General page;
         page.SelectionChanged({&first, &second});
-        page.chkFlash->setCheckState(Qt::Unchecked);
-        page.ecShort->setCurrentIndex(1);
+        field<QCheckBox>(page, "chkFlash")->setCheckState(Qt::Unchecked);
+        field<QComboBox>(page, "ecShort")->setCurrentIndex(1);
         page.ApplyChanges();
         QCOMPARE(first.Flash(), FlagFalse);
         QCOMPARE(first.Style(), 1);
@@ -244,7 +258,7 @@ private Q_SLOTS:
         Quartzel q;
         inDesigner(q);
         PropertyPageDialog dialog({&q});
-        dialog.page()->chkFlash->click();
+        field<QCheckBox>(*dialog.page(), "chkFlash")->click();
         dialog.buttons()->button(QDialogButtonBox::StandardButton(button))->click();
         QCOMPARE(int(q.Flash()), flash);
         QCOMPARE(dialog.buttons()->button(QDialogButtonBox::Apply)->isEnabled(), applyStillEnabled);
@@ -334,8 +348,8 @@ private Q_SLOTS:
             auto *dialog = qobject_cast<PropertyPageDialog *>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            pageShown = dialog->page()->txtAlarmTime->text() == u"07:05:00 AM";
-            dialog->page()->chkFlash->click();
+            pageShown = field<QLineEdit>(*dialog->page(), "txtAlarmTime")->text() == u"07:05:00 AM";
+            field<QCheckBox>(*dialog->page(), "chkFlash")->click();
             dialog->buttons()->button(QDialogButtonBox::Ok)->click();
         });
         actions[0]->trigger();

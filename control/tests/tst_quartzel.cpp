@@ -1752,8 +1752,8 @@ private Q_SLOTS:
                 if (!form)
                     return;
                 ++shown;
-                seen << form->windowTitle() << form->lblTitle->text();
-                QCOMPARE(form->picIcon->pixmap().size(), QSize(16, 15));
+                seen << form->windowTitle() << form->findChild<QLabel *>(QStringLiteral("lblTitle"))->text();
+                QCOMPARE(form->findChild<QLabel *>(QStringLiteral("picIcon"))->pixmap().size(), QSize(16, 15));
                 QCOMPARE(form->size(), QSize(384, 149));
                 QTest::keyClick(form, Qt::Key(key));
             });

@@ -22,13 +22,15 @@ public:
     // The library's 16 x 15 emblem, also the form's window icon.
     static QImage emblem();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The form's widgets, found by these object names from outside.
     QLabel *picIcon = nullptr;
     QLabel *lblTitle = nullptr;
     QLabel *lblDescription = nullptr;
     QPushButton *cmdOK = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace quartzel

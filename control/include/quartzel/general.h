@@ -43,6 +43,11 @@ public:
     bool Changed() const { return m_changed; }
     void setChanged(bool changed);
 
+Q_SIGNALS:
+    void ChangedChanged(bool changed);
+
+private:
+    // The page's fields, found by these object names from outside.
     QLabel *lblAlarmTime = nullptr;
     QLineEdit *txtAlarmTime = nullptr;
     QCheckBox *chkAlarmEnabled = nullptr;
@@ -54,10 +59,6 @@ public:
     QComboBox *ecTwelveLeadZero = nullptr;
     QCheckBox *chkFlash = nullptr;
 
-Q_SIGNALS:
-    void ChangedChanged(bool changed);
-
-private:
     QObject *firstControl() const;
     void write(const char *name, const QVariant &value);
     void chkAlarmEnabledClick();
