@@ -61,8 +61,14 @@ void tst_TrayIcon::tipField_data()
     QTest::newRow("63 characters still fit with the NUL") << s63 << s63 << 63;
     QTest::newRow("64 characters lose the NUL") << s64 << s64 << -1;
     QTest::newRow("longer text is cut at 64") << s70 << QString(64, QLatin1Char('c')) << -1;
-    QTest::newRow("latin-1 letters stay") << QString::fromUtf8("Réveil à 8") << QString::fromUtf8("Réveil à 8") << 10;
-    QTest::newRow("outside the code page becomes ?") << QString::fromUtf8("Alarm ☀") << "Alarm ?" << 7;
+    QTest::newRow("accented letters stay, two bytes each") << QString::fromUtf8("Réveil à 8")
+                                                           << QString::fromUtf8("Réveil à 8") << 12;
+    QTest::newRow("any language's letters stay") << QString::fromUtf8("Belvane - アラーム オン")
+                                                  << QString::fromUtf8("Belvane - アラーム オン") << 29;
+    QTest::newRow("a character that does not fit whole is left out")
+        << QString(63, QLatin1Char('a')) + QString::fromUtf8("é") << QString(63, QLatin1Char('a')) << 63;
+    QTest::newRow("a cut inside a three-byte character")
+        << QString(62, QLatin1Char('a')) + QString::fromUtf8("☀") << QString(62, QLatin1Char('a')) << 62;
 }
 
 void tst_TrayIcon::tipField()

@@ -12,17 +12,22 @@ QString trayTip(const char *tip)
 void writeTrayTip(std::array<char, TrayTipLength> &field, const QString &text)
 {
     // The text and its NUL, left-aligned in a space-filled field; whatever does not fit
-    // is cut, the NUL included.
+    // is cut, the NUL included, but never inside a character.
     field.fill(' ');
-    const QByteArray bytes = text.toLatin1() + '\0';
-    const auto n = std::min<qsizetype>(bytes.size(), TrayTipLength);
+    const QByteArray bytes = text.toUtf8() + '\0';
+    auto n = std::min<qsizetype>(bytes.size(), TrayTipLength);
+    // A continuation byte (10xxxxxx) after the cut means a character left half in.
+    while (n < bytes.size() && n > 0 && (uchar(bytes[n]) & 0xC0) == 0x80)
+        --n;
     std::copy_n(bytes.constData(), n, field.begin());
+    if (n < TrayTipLength && n < bytes.size())
+        field[std::size_t(n)] = '\0';
 }
 
 QString trayTipText(const std::array<char, TrayTipLength> &field)
 {
     const auto end = std::find(field.begin(), field.end(), '\0');
-    return QString::fromLatin1(field.data(), end - field.begin());
+    return QString::fromUtf8(field.data(), end - field.begin());
 }
 
 void TrayIcon::send(TrayCommand command)

@@ -35,8 +35,10 @@ struct NotifyIconData
 {
     quint32 uID = TrayIconId;
     QIcon hIcon;
-    // Text in an 8-bit code page (Latin-1), then one NUL, then spaces to the end. A text
-    // of 64 characters or more fills the field and carries no NUL.
+    // Text in the system's multi-byte code page (UTF-8, so that a translated tip keeps
+    // every language's letters), then one NUL, then spaces to the end. A text of 64 bytes
+    // or more fills the field as far as whole characters go and carries no NUL where it
+    // fills all of it.
     std::array<char, TrayTipLength> szTip{};
 };
 
