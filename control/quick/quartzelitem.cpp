@@ -14,7 +14,6 @@
 #include <QSGImageNode>
 #include <QSGRectangleNode>
 #include <QSGTexture>
-#include <QStyleHints>
 
 #include <algorithm>
 #include <cmath>
@@ -66,18 +65,6 @@ public:
 QRgb rgb(OleColor colour)
 {
     return resolveColor(colour, QPalette());
-}
-
-int buttonMask(Qt::MouseButtons buttons)
-{
-    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0)
-           | (buttons & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftMask(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-           | (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
 const QString TimeOfDayRule = QStringLiteral(
@@ -286,45 +273,27 @@ QPointF QuartzelItem::toReadout(QPointF position) const
 
 void QuartzelItem::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF p = toReadout(event->position());
-    const QStyleHints *hints = QGuiApplication::styleHints();
-    const bool maybeSecond = !m_lastPressWasDouble && event->button() == m_lastPressButton
-                             && event->timestamp() - m_lastPressTime < quint64(hints->mouseDoubleClickInterval())
-                             && (p - m_lastPressPosition).manhattanLength() <= hints->mouseDoubleClickDistance();
-    m_lastPressTime = event->timestamp();
-    m_lastPressButton = event->button();
-    m_lastPressPosition = p;
-    m_lastPressWasDouble = false;
-    const Press down{buttonMask(event->button()), shiftMask(event->modifiers()), p};
-    if (maybeSecond) {
-        m_heldDown = down;
-        return;
-    }
-    Q_EMIT mouseDown(down.button, down.shift, p.x(), p.y());
+    if (const auto down = m_mouseOrder.press(*event, toReadout(event->position())))
+        Q_EMIT mouseDown(down->button, down->shift, down->position.x(), down->position.y());
 }
 
 void QuartzelItem::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF p = toReadout(event->position());
     QPointer<QuartzelItem> alive(this);
-    if (const auto held = std::exchange(m_heldDown, std::nullopt)) {
+    if (const auto held = m_mouseOrder.takeHeldPress()) {
         Q_EMIT mouseDown(held->button, held->shift, held->position.x(), held->position.y());
         if (!alive)
             return;
     }
     Q_EMIT mouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), p.x(), p.y());
-    if (!alive)
-        return;
-    if (std::exchange(m_afterDoubleClick, false))
-        return;
-    Q_EMIT click();
+    if (alive && m_mouseOrder.clickFollows())
+        Q_EMIT click();
 }
 
 void QuartzelItem::mouseDoubleClickEvent(QMouseEvent *)
 {
-    m_heldDown.reset();
-    m_lastPressWasDouble = true;
-    m_afterDoubleClick = true;
+    m_mouseOrder.doubleClick();
     Q_EMIT dblClick();
 }
 

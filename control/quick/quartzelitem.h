@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clocktick.h"
+#include "mouseorder.h"
 #include "quartzel/enums.h"
 #include "pixelsurface.h"
 #include "segmentrenderer.h"
@@ -218,22 +219,7 @@ private:
     // The scene graph takes a new texture only when the read-out changed.
     bool m_surfaceDirty = true;
 
-    // The second press of a double click is no mouseDown of its own, and its release no
-    // second click. Qt delivers that press before it knows about the double click, so a
-    // press that can be the second one is held back until the double click or the
-    // release settles it.
-    struct Press
-    {
-        int button = 0;
-        int shift = 0;
-        QPointF position;
-    };
-    std::optional<Press> m_heldDown;
-    bool m_afterDoubleClick = false;
-    quint64 m_lastPressTime = 0;
-    Qt::MouseButton m_lastPressButton = Qt::NoButton;
-    QPointF m_lastPressPosition;
-    bool m_lastPressWasDouble = false;
+    MouseEventOrder m_mouseOrder;
 };
 
 } // namespace quartzel

@@ -7,8 +7,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -23,34 +21,6 @@
 #include <utility>
 
 namespace quartzel {
-
-namespace {
-
-short buttonMask(Qt::MouseButtons buttons)
-{
-    short mask = 0;
-    if (buttons & Qt::LeftButton)
-        mask |= 1;
-    if (buttons & Qt::RightButton)
-        mask |= 2;
-    if (buttons & Qt::MiddleButton)
-        mask |= 4;
-    return mask;
-}
-
-short shiftMask(Qt::KeyboardModifiers mods)
-{
-    short mask = 0;
-    if (mods & Qt::ShiftModifier)
-        mask |= 1;
-    if (mods & Qt::ControlModifier)
-        mask |= 2;
-    if (mods & Qt::AltModifier)
-        mask |= 4;
-    return mask;
-}
-
-} // namespace
 
 Quartzel::Quartzel(QWidget *parent)
     : detail::PropertyWriteStatus(parent)
@@ -508,48 +478,27 @@ void Quartzel::setScaledToFit(bool on)
 
 void Quartzel::mousePressEvent(QMouseEvent *event)
 {
-    const QPointF p = d->toReadout(event->position());
-    const QStyleHints *hints = QGuiApplication::styleHints();
-    const QPointF moved = p - d->lastPressPos;
-    const bool maybeSecond = !d->lastPressWasDouble && event->button() == d->lastPressButton
-                             && event->timestamp() - d->lastPressTime < quint64(hints->mouseDoubleClickInterval())
-                             && moved.manhattanLength() <= hints->mouseDoubleClickDistance();
-    d->lastPressTime = event->timestamp();
-    d->lastPressButton = event->button();
-    d->lastPressPos = p;
-    d->lastPressWasDouble = false;
-    const Impl::HeldDown down{buttonMask(event->button()), shiftMask(event->modifiers()), float(p.x()), float(p.y())};
-    if (maybeSecond) {
-        d->heldDown = down;
-        return;
-    }
-    Q_EMIT MouseDown(down.button, down.shift, down.x, down.y);
+    if (const auto down = d->mouseOrder.press(*event, d->toReadout(event->position())))
+        Q_EMIT MouseDown(down->button, down->shift, float(down->position.x()), float(down->position.y()));
 }
 
 void Quartzel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF p = d->toReadout(event->position());
     QPointer<Quartzel> alive(this);
-    if (const auto held = std::exchange(d->heldDown, std::nullopt)) {
-        Q_EMIT MouseDown(held->button, held->shift, held->x, held->y);
+    if (const auto held = d->mouseOrder.takeHeldPress()) {
+        Q_EMIT MouseDown(held->button, held->shift, float(held->position.x()), float(held->position.y()));
         if (!alive)
             return;
     }
     Q_EMIT MouseUp(buttonMask(event->button()), shiftMask(event->modifiers()), float(p.x()), float(p.y()));
-    if (!alive)
-        return;
-    if (d->afterDoubleClick) {
-        d->afterDoubleClick = false;
-        return;
-    }
-    Q_EMIT Click();
+    if (alive && d->mouseOrder.clickFollows())
+        Q_EMIT Click();
 }
 
 void Quartzel::mouseDoubleClickEvent(QMouseEvent *)
 {
-    d->heldDown.reset();
-    d->lastPressWasDouble = true;
-    d->afterDoubleClick = true;
+    d->mouseOrder.doubleClick();
     Q_EMIT DblClick();
 }
 

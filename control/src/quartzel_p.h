@@ -12,6 +12,7 @@
 
 #include "clocktick.h"
 #include "colors.h"
+#include "mouseorder.h"
 #include "pixelsurface.h"
 #include "segmentrenderer.h"
 #include "timemodule.h"
@@ -147,23 +148,7 @@ struct Quartzel::Impl final : TickEvents
     // clock running or stopped as reading those values from a bag would leave it.
     bool restoring = true;
     std::optional<Flag> restoredAlarmEnabled;
-    // A double click reads Down, Up, Click, DblClick, Up: the second press of the pair is
-    // not a MouseDown of its own, and its release gives no second Click. Qt delivers that
-    // press before it knows about the double click, so a press that can be the second one
-    // is held back until the double click or the release settles it.
-    struct HeldDown
-    {
-        short button;
-        short shift;
-        float x;
-        float y;
-    };
-    std::optional<HeldDown> heldDown;
-    bool afterDoubleClick = false;
-    quint64 lastPressTime = 0;
-    Qt::MouseButton lastPressButton = Qt::NoButton;
-    QPointF lastPressPos;
-    bool lastPressWasDouble = false;
+    MouseEventOrder mouseOrder;
 
     bool userMode() const { return services->UserMode(); }
     bool timerRunning() const { return timer1->isActive(); }
