@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <functional>
@@ -184,6 +185,8 @@ private slots:
     void tipFollowsTheSettingsAfterOk();
     void trayWorksUnderEveryModalWindow_data();
     void trayWorksUnderEveryModalWindow();
+    void maximiseWithoutAButtonIsUndone_data();
+    void maximiseWithoutAButtonIsUndone();
     void minimiseAndTrayRestore_data();
     void minimiseAndTrayRestore();
     void trayMenuItems();
@@ -697,6 +700,48 @@ void tst_frmMain::trayWorksUnderEveryModalWindow()
     QVERIFY(w.isVisible());
     QVERIFY(!w.isMinimized());
     QVERIFY(modal->isVisible());
+}
+
+void tst_frmMain::maximiseWithoutAButtonIsUndone_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("main window") << "main";
+    QTest::newRow("alarm window") << "alarm";
+    QTest::newRow("settings dialog") << "settings";
+    QTest::newRow("about box") << "about";
+}
+
+// Qt's own title bar on Wayland (weston, GNOME) draws a maximise button on every window,
+// whatever its flags say, and its click asks for the maximised state just as below. A window
+// that offers no maximise button comes back from it at its own size. Run on Wayland by
+// e2e_csd, against the compositor's answers.
+void tst_frmMain::maximiseWithoutAButtonIsUndone()
+{
+    QFETCH(QString, window);
+
+    Fixture f;
+    frmMain w(f.settings, f.tray, f.player);
+    w.load();
+    if (window == QLatin1String("alarm"))
+        w.alarmWindow()->showAlarm(QDateTime());
+    else if (window == QLatin1String("settings"))
+        w.showSettings(false);
+    else if (window == QLatin1String("about"))
+        w.showAbout();
+    QWidget *shown = window == QLatin1String("main") ? &w : QApplication::activeModalWidget();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
+    const QSize size = shown->size();
+
+    QWindow *handle = shown->windowHandle();
+    QSignalSpy states(handle, &QWindow::windowStateChanged);
+    handle->setWindowStates(handle->windowStates() ^ Qt::WindowMaximized);
+    QVERIFY(states.count() >= 1 && states.first().first().value<Qt::WindowState>() == Qt::WindowMaximized);
+    QTRY_VERIFY_WITH_TIMEOUT(!(handle->windowStates() & Qt::WindowMaximized) && !shown->isMaximized()
+                                 && shown->size() == size,
+                             10000);
+    QVERIFY(shown->isVisible());
 }
 
 void tst_frmMain::minimiseAndTrayRestore_data()

@@ -32,7 +32,7 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
     // Modal to the main window only: the tray and its menu keep working.
     setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
     setWindowTitle(tr("About Belvane"));
-    keepFromMinimising(this);
+    keepToOfferedStates(this);
 
     Title = centredLabel(this, 120, 120, 3855, 255, "Title");
     Version = centredLabel(this, 120, 600, 3855, 255, "Version");

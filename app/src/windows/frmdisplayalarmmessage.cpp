@@ -95,7 +95,7 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
     setObjectName(QStringLiteral("frmDisplayAlarmMessage"));
     setWindowTitle(tr("Alarm Message"));
     setWindowIcon(blinkPicture(1));
-    keepFromMinimising(this);
+    keepToOfferedStates(this);
 
     Frame1 = new QGroupBox(tr("Message"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -92,6 +92,7 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
+    keepToOfferedStates(this);
     buildWindow();
     buildMenus();
     createClock();

@@ -118,7 +118,7 @@ frmSettings::frmSettings(ProgramSettings &settings, SoundPlayer &player, int tab
     setWindowTitle(tr("Alarm Settings"));
     // Modal to the main window only: the tray and its menu keep working.
     setWindowModality(mainWindow ? Qt::WindowModal : Qt::ApplicationModal);
-    keepFromMinimising(this);
+    keepToOfferedStates(this);
     buildWindow();
     openOnSettings();
     connectHandlers();

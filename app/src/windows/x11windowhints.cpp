@@ -150,7 +150,7 @@ void setFixedPlaceHints(QWidget *, FixedWindowKind) {}
 
 namespace {
 
-class MinimiseRefuser final : public QObject
+class StateRefuser final : public QObject
 {
 public:
     using QObject::QObject;
@@ -159,23 +159,35 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *w = qobject_cast<QWidget *>(watched);
-        if (w && event->type() == QEvent::WindowStateChange && w->isMinimized()) {
-            // After the window manager has finished iconifying it.
+        if (w && event->type() == QEvent::WindowStateChange && refused(w)) {
+            // After the window manager has finished changing it.
             QTimer::singleShot(0, w, [w] {
-                if (w->isMinimized() && w->isVisible())
-                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                if (const Qt::WindowStates states = refused(w); states && w->isVisible())
+                    w->setWindowState(w->windowState() & ~states);
             });
         }
         return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The states the window is in that its flags offer no button for.
+    static Qt::WindowStates refused(const QWidget *w)
+    {
+        Qt::WindowStates states;
+        if (!(w->windowFlags() & Qt::WindowMinimizeButtonHint))
+            states |= Qt::WindowMinimized;
+        if (!(w->windowFlags() & Qt::WindowMaximizeButtonHint))
+            states |= Qt::WindowMaximized;
+        return w->windowState() & states;
     }
 };
 
 } // namespace
 
-void keepFromMinimising(QWidget *window)
+void keepToOfferedStates(QWidget *window)
 {
     if (window)
-        window->installEventFilter(new MinimiseRefuser(window));
+        window->installEventFilter(new StateRefuser(window));
 }
 
 } // namespace belvane

@@ -24,9 +24,13 @@ enum class FixedWindowKind {
 // that honour them neither move nor maximise the window nor offer what it lacks.
 void setFixedPlaceHints(QWidget *window, FixedWindowKind kind = FixedWindowKind::MainWindow);
 
-// Where a window manager offers to minimise a window that has no minimise button anyway
-// (openbox keeps its iconify button whatever the hints say), the window comes straight
-// back to its normal state.
-void keepFromMinimising(QWidget *window);
+// Keeps a window out of the states its flags offer no button for: minimised without
+// Qt::WindowMinimizeButtonHint, maximised without Qt::WindowMaximizeButtonHint. Where a
+// window manager or title bar offers them anyway (openbox keeps its iconify button whatever
+// the hints say; on Wayland, Qt's own title bar draws both buttons on every window), the
+// window comes straight back from them. On Wayland a minimised window cannot be brought
+// back by its program at all, and Qt does not report it, so there this holds for maximise
+// only.
+void keepToOfferedStates(QWidget *window);
 
 } // namespace belvane
