@@ -43,8 +43,9 @@ PACKAGES=(
   # a notification server and its tools, for the notification and missed-alarm tests
   dunst libnotify-bin
   # Wayland: Qt's Wayland platform, a headless compositor (sway) and its screenshots (grim),
-  # and GLib's D-Bus for the test's own StatusNotifierItem host
-  qt6-wayland sway grim python3-gi
+  # and GLib's D-Bus for the test's own StatusNotifierItem host; weston, a compositor that
+  # leaves the title bars to the programs, with its screenshooter
+  qt6-wayland sway grim python3-gi weston
   # packaging: building the Debian packages and checking them as a distribution would
   dpkg-dev file binutils lintian appstream desktop-file-utils man-db
 )
