@@ -157,6 +157,21 @@ private:
     Log *m_log;
 };
 
+// Opens one of the main window's windows by its name in the tests' tables ("alarm",
+// "settings", "about"; "main" opens none) and returns it, the main window for "main".
+QWidget *openWindow(frmMain &w, const QString &window)
+{
+    if (window == QLatin1String("main"))
+        return &w;
+    if (window == QLatin1String("alarm"))
+        w.alarmWindow()->showAlarm(QDateTime());
+    else if (window == QLatin1String("settings"))
+        w.showSettings(false);
+    else
+        w.showAbout();
+    return QApplication::activeModalWidget();
+}
+
 } // namespace
 
 class tst_frmMain : public QObject
@@ -674,13 +689,7 @@ void tst_frmMain::trayWorksUnderEveryModalWindow()
     Fixture f;
     frmMain w(f.settings, f.tray, f.player);
     w.load();
-    if (window == QLatin1String("alarm"))
-        w.alarmWindow()->showAlarm(QDateTime());
-    else if (window == QLatin1String("settings"))
-        w.showSettings(false);
-    else
-        w.showAbout();
-    QWidget *modal = QApplication::activeModalWidget();
+    QWidget *modal = openWindow(w, window);
     QVERIFY(modal);
     QCOMPARE(modal->windowModality(), Qt::WindowModal);
     QCOMPARE(modal->parentWidget(), &w);
@@ -722,13 +731,7 @@ void tst_frmMain::maximiseWithoutAButtonIsUndone()
     Fixture f;
     frmMain w(f.settings, f.tray, f.player);
     w.load();
-    if (window == QLatin1String("alarm"))
-        w.alarmWindow()->showAlarm(QDateTime());
-    else if (window == QLatin1String("settings"))
-        w.showSettings(false);
-    else if (window == QLatin1String("about"))
-        w.showAbout();
-    QWidget *shown = window == QLatin1String("main") ? &w : QApplication::activeModalWidget();
+    QWidget *shown = openWindow(w, window);
     QVERIFY(shown);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     QVERIFY(!(shown->windowFlags() & Qt::WindowMaximizeButtonHint));
