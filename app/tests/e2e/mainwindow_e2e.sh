@@ -10,11 +10,9 @@ set -euo pipefail
 exe=$1
 out=$2
 mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/session.sh"
 
 start_private_folders
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb
 start_xvfb
 start_session_bus
 start_window_manager

@@ -12,12 +12,9 @@
 set -euo pipefail
 
 exe=$1
-fail() { echo "FAIL: $*" >&2; for f in "$tmp"/*.log; do echo "--- $f" >&2; tail -n 20 "$f" >&2; done; exit 1; }
 . "$(dirname "$0")/session.sh"
 
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 # No session bus: the address set by start_private_folders has no daemon behind it.
 test ! -e "$tmp/xdg/bus" || fail "a session bus is there"

@@ -14,18 +14,9 @@ set -euo pipefail
 exe=$1
 out=$2
 mkdir -p "$out"
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$out/failure.png" 2>/dev/null || true
-  for f in "$tmp"/*.log; do echo "--- $f" >&2; tail -n 30 "$f" >&2; done
-  exit 1
-}
 . "$(dirname "$0")/session.sh"
 
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
 start_window_manager

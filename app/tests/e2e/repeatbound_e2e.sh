@@ -10,23 +10,16 @@ set -euo pipefail
 exe=$1
 out=$2
 mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; for f in "$tmp"/*.log; do echo "--- $f" >&2; tail -n 20 "$f" >&2; done; exit 1; }
 . "$(dirname "$0")/session.sh"
 
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home
-export PULSE_SERVER=unix:$tmp/xdg/pulse/native
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
 
 mkdir -p "$tmp/config/belvane"
 printf '[Settings]\nAlarm%%20Repeat=30000\n' >"$tmp/config/belvane/belvane.conf"
 
-pulseaudio -n --daemonize=no --exit-idle-time=-1 -L module-null-sink -L module-native-protocol-unix >"$tmp/pulseaudio.log" 2>&1 &
-pids+=($!)
-wait_for 10 'pactl info >/dev/null 2>&1' || fail "pulseaudio did not answer"
+start_sound_server
 
 # A recorder at low latency keeps the null sink from rendering seconds of silence ahead,
 # which the first play would wait out; it also tells that the bell was heard.

@@ -6,7 +6,6 @@
 # usage: run_on_xvfb.sh <command> [arguments...]
 set -euo pipefail
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/session.sh"
 
 start_private_folders

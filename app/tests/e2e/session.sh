@@ -3,7 +3,7 @@
 # polling for a condition, and the pieces of a desktop of the test's own (X server, session
 # bus, accessibility bus, window manager, tray host, sound server), each started only when
 # asked and ready when its start_ function returns. The sourcing script sets
-# `set -euo pipefail` and defines fail().
+# `set -euo pipefail`; it may define fail() before sourcing, else it gets the one below.
 
 tmp=$(mktemp -d)
 pids=()
@@ -20,6 +20,21 @@ cleanup() {
 trap cleanup EXIT
 [ -n "${BELVANE_E2E_DEBUG:-}" ] && set -x
 
+# A failure: its reason, a picture of the screen (into the script's output folder $out,
+# where it has one and an X display runs), the end of every log, and the processes the
+# test started with how each ended if it did (a desktop piece ended by something outside
+# the test shows here).
+if ! declare -F fail >/dev/null; then
+  fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${out:-}" ] && [ -n "${DISPLAY:-}" ]; then import -window root "$out/failure.png" 2>/dev/null || true; fi
+    for f in "$tmp"/*.log; do [ -e "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }; done
+    echo "--- processes started" >&2
+    jobs -l >&2 || true
+    exit 1
+  }
+fi
+
 # Polls a condition (a shell command line, evaluated afresh each time) every 50 ms for up
 # to $1 seconds.
 wait_for() {
@@ -31,12 +46,14 @@ wait_for() {
   return 1
 }
 
-# Runtime and configuration folders of our own, so nothing of the machine's user leaks in.
+# Home, runtime and configuration folders of our own, so nothing of the machine's user
+# leaks in; the C.UTF-8 locale, UTC and Qt's X11 platform, which a script may change after.
 start_private_folders() {
   mkdir -m 700 "$tmp/xdg"
-  mkdir "$tmp/config"
-  export XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$tmp/config
+  mkdir "$tmp/config" "$tmp/home"
+  export HOME=$tmp/home XDG_RUNTIME_DIR=$tmp/xdg XDG_CONFIG_HOME=$tmp/config
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$tmp/xdg/bus
+  export LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb
 }
 
 # A free display: the server tells us which one it took.

@@ -29,8 +29,6 @@ fail() {
 [ "$(id -u)" -eq 0 ] || { echo "SKIP: the helper owns its name as root"; exit 0; }
 
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
 start_accessibility_bus

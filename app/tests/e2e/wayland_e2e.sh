@@ -31,8 +31,6 @@ fail() {
 . "$here/session.sh"
 
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home LC_ALL=C.UTF-8 TZ=UTC
 start_session_bus
 
 # sway, headless and without a GPU. As root, sway runs as nobody in a runtime folder of

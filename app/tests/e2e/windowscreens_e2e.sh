@@ -12,11 +12,9 @@ set -euo pipefail
 exe=$1
 out=$2
 mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . "$(dirname "$0")/session.sh"
 
 start_private_folders
-export QT_QPA_PLATFORM=xcb TZ=UTC
 start_xvfb
 start_session_bus
 start_window_manager

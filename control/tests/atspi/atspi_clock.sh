@@ -10,12 +10,9 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 program=$(realpath "${1:?usage: atspi_clock.sh <program> <session script>}")
-fail() { echo "FAIL: $*" >&2; for f in "$tmp"/*.log; do echo "--- $f" >&2; tail -n 20 "$f" >&2; done; exit 1; }
 . "${2:?usage: atspi_clock.sh <program> <session script>}"
 
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb
 start_xvfb
 start_session_bus
 start_accessibility_bus
