@@ -58,10 +58,12 @@ endfunction()
 # package (installs and builds against installed files; gcc pass only), fuzz, year.
 #
 # Test code is built without optimisation and with line tables only, however the code under
-# test is built: that is enough for a test's own code, and halves its build time.
+# test is built: that is enough for a test's own code, and halves its build time. The
+# program's shared test support is included as "support/<file>.h".
 function(belvane_test_program target)
   belvane_warnings(${target})
   target_compile_options(${target} PRIVATE -O0 -g1)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/tests)
 endfunction()
 
 # The options every kind of test takes: LABELS, LOCKS, ALONE, TIMEOUT (seconds, default

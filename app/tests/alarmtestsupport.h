@@ -1,7 +1,7 @@
 #pragma once
 
 // Test doubles and guards for the alarm's tests: sound, alarm window and tray behind
-// their seams, the program folder, and the settings record the program owns.
+// their seams, and the settings record the program owns.
 
 #include "alarm/alarmmodule.h"
 #include "common/programfolder.h"
@@ -9,6 +9,7 @@
 #include "settings/programsettings.h"
 #include "sound/soundoutput.h"
 #include "tray/trayicon.h"
+#include "support/programfolder.h"
 
 #include <quartzel/clock.h>
 
@@ -193,28 +194,5 @@ inline void editSettings(ProgramSettings &settings, const std::function<void(Ala
     edit(s);
     settings.setSettings(s);
 }
-
-// A program folder of its own holding Bells.wav, and a second playable wave file.
-class ScopedProgramFolder
-{
-public:
-    ScopedProgramFolder()
-    {
-        QFile::copy(QStringLiteral(BELVANE_TEST_BELLS_WAV), bells());
-        QFile::copy(QStringLiteral(BELVANE_TEST_BELLS_WAV), alarmWave());
-        setProgramFolderForTesting(m_dir.path());
-    }
-    ~ScopedProgramFolder() { setProgramFolderForTesting(QString()); }
-    ScopedProgramFolder(const ScopedProgramFolder &) = delete;
-    ScopedProgramFolder &operator=(const ScopedProgramFolder &) = delete;
-
-    QString bells() const { return m_dir.filePath(QStringLiteral("Bells.wav")); }
-    QString alarmWave() const { return m_dir.filePath(QStringLiteral("alarm.wav")); }
-    QString path(const QString &name) const { return m_dir.filePath(name); }
-    bool ready() const { return QFile::exists(bells()) && QFile::exists(alarmWave()); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 } // namespace belvane::test

@@ -7,6 +7,7 @@
 #include "settings/alarmsettings.h"
 #include "common/messageboxes.h"
 #include "common/programfolder.h"
+#include "support/programfolder.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -72,26 +73,6 @@ public:
 private:
     QTemporaryDir m_dir;
     QString m_home;
-};
-
-class ScopedProgramFolder
-{
-public:
-    ScopedProgramFolder() { setProgramFolderForTesting(m_dir.path()); }
-    ~ScopedProgramFolder() { setProgramFolderForTesting(QString()); }
-    ScopedProgramFolder(const ScopedProgramFolder &) = delete;
-    ScopedProgramFolder &operator=(const ScopedProgramFolder &) = delete;
-
-    QString path() const { return m_dir.path(); }
-    QString legacyFile() const { return QDir(m_dir.path()).filePath(QStringLiteral("Belvane.ini")); }
-    bool writeLegacy(const QByteArray &bytes) const
-    {
-        QFile f(legacyFile());
-        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-    }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 struct RecordingMessageBoxes final : MessageBoxes

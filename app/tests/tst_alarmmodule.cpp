@@ -53,7 +53,7 @@ class TestAlarmModule : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<ScopedProgramFolder>();
+        m_folder = std::make_unique<testing::ScopedProgramFolder>(QStringLiteral(BELVANE_TEST_BELLS_WAV));
         QVERIFY(m_folder->ready());
         AlarmSettings s = defaultAlarmSettings();
         s.AlarmSound = m_folder->alarmWave();
@@ -556,7 +556,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScopedProgramFolder> m_folder;
+    std::unique_ptr<testing::ScopedProgramFolder> m_folder;
     std::unique_ptr<ProgramSettings> m_program;
     std::unique_ptr<quartzel::ManualClock> m_clock;
     std::unique_ptr<quartzel::ScopedClockSource> m_clockGuard;

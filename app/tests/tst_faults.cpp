@@ -15,6 +15,8 @@
 #include "settingstestsupport.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
+#include "support/environment.h"
+#include "support/wavewriter.h"
 #include "tray/trayicon.h"
 
 #include <quartzel/clock.h>
@@ -41,28 +43,10 @@ namespace {
 
 // No sound server: PulseAudio clients look at PULSE_SERVER first; a socket that does not
 // exist makes every connection fail, as on a desktop whose server died.
-class ScopedDeadSoundServer
+struct ScopedDeadSoundServer
 {
-public:
-    ScopedDeadSoundServer()
-        : m_had(qEnvironmentVariableIsSet("PULSE_SERVER")), m_old(qgetenv("PULSE_SERVER"))
-    {
-        qputenv("PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(m_dir.filePath(QStringLiteral("gone"))));
-    }
-    ~ScopedDeadSoundServer()
-    {
-        if (m_had)
-            qputenv("PULSE_SERVER", m_old);
-        else
-            qunsetenv("PULSE_SERVER");
-    }
-    ScopedDeadSoundServer(const ScopedDeadSoundServer &) = delete;
-    ScopedDeadSoundServer &operator=(const ScopedDeadSoundServer &) = delete;
-
-private:
-    QTemporaryDir m_dir;
-    bool m_had;
-    QByteArray m_old;
+    QTemporaryDir dir;
+    testing::ScopedEnv server{"PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(dir.filePath(QStringLiteral("gone")))};
 };
 
 // The real sound output, watched: which file each play was given and whether it was heard.
@@ -129,7 +113,73 @@ AlarmSettings storedIn(const testing::ScopedSettingsStore &)
 
 const QDate Wednesday(2026, 6, 10);
 
+// What a row's fault is done to: the program with the user's saved settings, its folder
+// and store, and what the alarm window's tray will be.
+struct FaultScene
+{
+    ProgramSettings &program;
+    testing::ScopedProgramFolder &folder;
+    testing::ScopedSettingsStore &store;
+    test::RecordingTray &tray;
+    NoTrayHost noTray;
+    TrayHost *trayHost = &tray;
+    // A store the fault put in place of the test's, gone before the saved one is read back.
+    std::unique_ptr<testing::ScopedSettingsStore> blockedStore;
+    // Whether the fault leaves the user with a change not saved.
+    bool unsavedChange = false;
+
+    void edit(const std::function<void(AlarmSettings &)> &change) { test::editSettings(program, change); }
+    QByteArray bells() const
+    {
+        QFile f(folder.bells());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void writeAlarmWave(const QByteArray &bytes) const { QVERIFY(testing::writeFile(folder.alarmWave(), bytes)); }
+};
+// Breaks one thing before the alarm; fails the row through QVERIFY where it cannot.
+using Fault = std::function<void(FaultScene &)>;
+
+// A 16-bit PCM wave file of a tenth of a second as its header counts it.
+QByteArray pcmWave(quint16 channels, quint32 rate)
+{
+    return testing::riffWave(testing::pcmFormat(channels, rate, 16),
+                             testing::pcm16(std::max<quint32>(rate / 10, 1), channels,
+                                            [](quint32 f) { return qint16((f % 40) * 800 - 16000); }));
+}
+
+Fault alarmWaveIs(const QByteArray &bytes)
+{
+    return [bytes](FaultScene &s) { s.writeAlarmWave(bytes); };
+}
+
+Fault alarmWaveReplacedBy(const std::function<bool(const QString &)> &make)
+{
+    return [make](FaultScene &s) {
+        QVERIFY(QFile::remove(s.folder.alarmWave()));
+        QVERIFY(make(s.folder.alarmWave()));
+    };
+}
+
+Fault storeReads(const std::function<QByteArray(const FaultScene &)> &text)
+{
+    return [text](FaultScene &s) {
+        QVERIFY(s.store.writeRaw(text(s)));
+        s.program.LoadSettings();
+    };
+}
+
+Fault legacyFileIs(const std::function<bool(const testing::ScopedProgramFolder &)> &make)
+{
+    return [make](FaultScene &s) {
+        QVERIFY(make(s.folder));
+        s.program.setSettings(defaultAlarmSettings());
+        s.program.LoadSettings();
+    };
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Fault)
 
 class tst_Faults : public QObject
 {
@@ -162,63 +212,106 @@ void tst_Faults::stuckSoundDoesNotKeepTheProgramFromEnding()
 
 void tst_Faults::alarmStillComes_data()
 {
-    QTest::addColumn<QString>("fault");
+    QTest::addColumn<Fault>("fault");
     QTest::addColumn<QTime>("alarmAt");
-    // "alarm": the user's wave file was played; "bells": the program's Bells.wav instead.
-    QTest::addColumn<QString>("played");
+    // Whether the program's Bells.wav was played instead of the user's wave file.
+    QTest::addColumn<bool>("bellsPlayed");
+    // Whether the window shows the user's own message.
+    QTest::addColumn<bool>("userMessage");
     QTest::addColumn<QStringList>("messages");
     // Whether the store holds, after the alarm, exactly what the user last saved.
     QTest::addColumn<bool>("storeKept");
 
     const QStringList none;
+    const Fault nothing = [](FaultScene &) {};
     QTest::newRow("no sound server: the play fails at once, the window opens")
-        << "none" << QTime(6, 30) << "alarm" << none << true;
+        << nothing << QTime(6, 30) << false << true << none << true;
     QTest::newRow("no tray host: the window opens without a notification area")
-        << "no tray" << QTime(6, 30) << "alarm" << none << true;
+        << Fault([](FaultScene &s) { s.trayHost = &s.noTray; }) << QTime(6, 30) << false << true << none << true;
     QTest::newRow("alarm wave file missing: Bells.wav instead")
-        << "wave missing" << QTime(6, 30) << "bells" << none << true;
+        << Fault([](FaultScene &s) { QVERIFY(QFile::remove(s.folder.alarmWave())); })
+        << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file cut inside its header: Bells.wav instead")
-        << "wave header cut" << QTime(6, 30) << "bells" << none << true;
+        << Fault([](FaultScene &s) { s.writeAlarmWave(s.bells().left(20)); })
+        << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file cut inside its samples: what is there is played")
-        << "wave samples cut" << QTime(6, 30) << "alarm" << none << true;
+        << Fault([](FaultScene &s) { s.writeAlarmWave(s.bells().left(s.bells().size() / 3)); })
+        << QTime(6, 30) << false << true << none << true;
     QTest::newRow("alarm wave file is text: Bells.wav instead")
-        << "wave is text" << QTime(6, 30) << "bells" << none << true;
+        << alarmWaveIs("RIFF? no, these are the notes for tomorrow's meeting.\n")
+        << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file is empty: Bells.wav instead")
-        << "wave empty" << QTime(6, 30) << "bells" << none << true;
+        << alarmWaveIs(QByteArray()) << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file is a named pipe: Bells.wav instead, nothing waits for a writer")
-        << "wave fifo" << QTime(6, 30) << "bells" << none << true;
+        << alarmWaveReplacedBy([](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; })
+        << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file is a folder: Bells.wav instead")
-        << "wave folder" << QTime(6, 30) << "bells" << none << true;
+        << alarmWaveReplacedBy([](const QString &path) { return QDir().mkdir(path); })
+        << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file's header says 1 Hz, hours for a few samples: Bells.wav instead")
-        << "wave 1 Hz" << QTime(6, 30) << "bells" << none << true;
+        << alarmWaveIs(pcmWave(1, 1)) << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file at 300 kHz: Bells.wav instead")
-        << "wave 300 kHz" << QTime(6, 30) << "bells" << none << true;
+        << alarmWaveIs(pcmWave(1, 300000)) << QTime(6, 30) << true << true << none << true;
     QTest::newRow("alarm wave file with 8 channels: it is played")
-        << "wave 8 channels" << QTime(6, 30) << "alarm" << none << true;
+        << alarmWaveIs(pcmWave(8, 48000)) << QTime(6, 30) << false << true << none << true;
+    // The user moves the alarm and saves, but a plain file sits where the store's folder
+    // must go.
     QTest::newRow("settings folder unwritable: the unsaved 07:15 still rings, the user is told")
-        << "store unwritable" << QTime(7, 15) << "alarm"
+        << Fault([](FaultScene &s) {
+               s.blockedStore = std::make_unique<testing::ScopedSettingsStore>();
+               QFile blocker(QDir(s.blockedStore->home()).filePath(QCoreApplication::applicationName()));
+               QVERIFY(blocker.open(QIODevice::WriteOnly));
+               blocker.close();
+               s.edit([](AlarmSettings &a) {
+                   a.AlarmHour = 7;
+                   a.AlarmMinute = 15;
+               });
+               s.program.setSettingsChanged(quartzel::FlagTrue);
+               QVERIFY(!s.program.SaveSettings());
+               QCOMPARE(s.program.SettingsChanged(), quartzel::FlagTrue);
+               s.unsavedChange = true;
+           })
+        << QTime(7, 15) << false << true
         << QStringList{QStringLiteral("Belvane|The alarm settings could not be saved")} << false;
     QTest::newRow("settings file is binary garbage: the defaults, 08:00 rings")
-        << "store garbage" << QTime(8, 0) << "bells" << none << false;
+        << storeReads([](const FaultScene &) {
+               QByteArray noise(4096, Qt::Uninitialized);
+               QRandomGenerator random(4711);
+               for (char &c : noise)
+                   c = char(random.bounded(256));
+               return noise;
+           })
+        << QTime(8, 0) << true << false << none << false;
     QTest::newRow("settings file with garbage values: the good keys kept, the bad at their defaults, the user told")
-        << "store garbage values" << QTime(8, 20) << "alarm"
+        << storeReads([](const FaultScene &s) {
+               return "[Settings]\nAlarm%20Hour=eight\nAlarm%20Minute=20\nAlarm%20Second=\xff\xfe"
+                      "\nAlarm%20Enabled=perhaps\nAlarm%20Repeat=99999999999\n"
+                      "Alarm%20Wednesday=-1\nAlarm%20Sound=" + QFile::encodeName(s.folder.alarmWave())
+                      + "\n\x01\x02garbage line without a key\n";
+           })
+        << QTime(8, 20) << false << false
         << QStringList{QStringLiteral("Belvane|The alarm settings could not be read from")} << false;
     QTest::newRow("old settings file unreadable (a folder): the store's settings kept")
-        << "legacy folder" << QTime(6, 30) << "alarm" << none << true;
+        << legacyFileIs([](const testing::ScopedProgramFolder &f) { return QDir(f.path()).mkdir(QStringLiteral("Belvane.ini")); })
+        << QTime(6, 30) << false << true << none << true;
     QTest::newRow("old settings file a dangling link: the store's settings kept")
-        << "legacy dangling" << QTime(6, 30) << "alarm" << none << true;
+        << legacyFileIs([](const testing::ScopedProgramFolder &f) {
+               return QFile::link(f.path(QStringLiteral("nowhere/Belvane.old")), f.legacyFile());
+           })
+        << QTime(6, 30) << false << true << none << true;
 }
 
 void tst_Faults::alarmStillComes()
 {
-    QFETCH(QString, fault);
+    QFETCH(Fault, fault);
     QFETCH(QTime, alarmAt);
-    QFETCH(QString, played);
+    QFETCH(bool, bellsPlayed);
+    QFETCH(bool, userMessage);
     QFETCH(QStringList, messages);
     QFETCH(bool, storeKept);
 
     ProgramSettings program;
-    test::ScopedProgramFolder folder;
+    testing::ScopedProgramFolder folder(QStringLiteral(BELVANE_TEST_BELLS_WAV));
     QVERIFY(folder.ready());
     testing::ScopedSettingsStore store;
     testing::ScopedMessageBoxes boxes;
@@ -226,12 +319,10 @@ void tst_Faults::alarmStillComes()
     WatchedSound sound;
     ScopedSoundOutput soundGuard(&sound);
     test::RecordingTray tray;
-    NoTrayHost noTray;
-    TrayIcon trayIcon(fault == u"no tray" ? static_cast<TrayHost *>(&noTray) : &tray);
-    auto edit = [&](const std::function<void(AlarmSettings &)> &change) { test::editSettings(program, change); };
+    FaultScene scene{program, folder, store, tray};
 
     // What the user set and saved: 06:30:00 every day, their own wave file.
-    edit([&](AlarmSettings &s) {
+    scene.edit([&](AlarmSettings &s) {
         s = defaultAlarmSettings();
         s.AlarmHour = 6;
         s.AlarmMinute = 30;
@@ -241,92 +332,13 @@ void tst_Faults::alarmStillComes()
     });
     QVERIFY(program.SaveSettings());
     const AlarmSettings saved = program.Settings();
+    QVERIFY(scene.bells().size() > 1000);
 
-    std::unique_ptr<testing::ScopedSettingsStore> blockedStore;
-    const QByteArray bells = [&] {
-        QFile f(folder.bells());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    QVERIFY(bells.size() > 1000);
-    auto writeAlarmWave = [&](const QByteArray &bytes) {
-        QFile f(folder.alarmWave());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(bytes), bytes.size());
-    };
-
-    // A 16-bit PCM wave file of a tenth of a second as its header counts it.
-    auto pcmWave = [](quint16 channels, quint32 rate) {
-        auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-        auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-        const quint16 block = quint16(2 * channels);
-        QByteArray data;
-        for (quint32 i = 0; i < std::max<quint32>(rate / 10, 1) * channels; ++i)
-            data += le16(quint16(qint16((i % 40) * 800 - 16000)));
-        const QByteArray fmt = le16(1) + le16(channels) + le32(rate) + le32(rate * block) + le16(block) + le16(16);
-        const QByteArray body = QByteArray("WAVE") + "fmt " + le32(16) + fmt + "data"
-                                + le32(quint32(data.size())) + data;
-        return QByteArray("RIFF") + le32(quint32(body.size())) + body;
-    };
-
-    if (fault == u"wave missing") {
-        QVERIFY(QFile::remove(folder.alarmWave()));
-    } else if (fault == u"wave fifo") {
-        QVERIFY(QFile::remove(folder.alarmWave()));
-        QCOMPARE(::mkfifo(QFile::encodeName(folder.alarmWave()).constData(), 0600), 0);
-    } else if (fault == u"wave folder") {
-        QVERIFY(QFile::remove(folder.alarmWave()));
-        QVERIFY(QDir().mkdir(folder.alarmWave()));
-    } else if (fault == u"wave 1 Hz") {
-        writeAlarmWave(pcmWave(1, 1));
-    } else if (fault == u"wave 300 kHz") {
-        writeAlarmWave(pcmWave(1, 300000));
-    } else if (fault == u"wave 8 channels") {
-        writeAlarmWave(pcmWave(8, 48000));
-    } else if (fault == u"wave header cut") {
-        writeAlarmWave(bells.left(20));
-    } else if (fault == u"wave samples cut") {
-        writeAlarmWave(bells.left(bells.size() / 3));
-    } else if (fault == u"wave is text") {
-        writeAlarmWave("RIFF? no, these are the notes for tomorrow's meeting.\n");
-    } else if (fault == u"wave empty") {
-        writeAlarmWave(QByteArray());
-    } else if (fault == u"store unwritable") {
-        // The user moves the alarm and saves, but a plain file sits where the store's
-        // folder must go.
-        blockedStore = std::make_unique<testing::ScopedSettingsStore>();
-        QFile blocker(QDir(blockedStore->home()).filePath(QCoreApplication::applicationName()));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        edit([](AlarmSettings &s) {
-            s.AlarmHour = 7;
-            s.AlarmMinute = 15;
-        });
-        program.setSettingsChanged(quartzel::FlagTrue);
-        QVERIFY(!program.SaveSettings());
-        QCOMPARE(program.SettingsChanged(), quartzel::FlagTrue);
-    } else if (fault == u"store garbage") {
-        QByteArray noise(4096, Qt::Uninitialized);
-        QRandomGenerator random(4711);
-        for (char &c : noise)
-            c = char(random.bounded(256));
-        QVERIFY(store.writeRaw(noise));
-        program.LoadSettings();
-    } else if (fault == u"store garbage values") {
-        QVERIFY(store.writeRaw("[Settings]\nAlarm%20Hour=eight\nAlarm%20Minute=20\nAlarm%20Second=\xff\xfe"
-                               "\nAlarm%20Enabled=perhaps\nAlarm%20Repeat=99999999999\n"
-                               "Alarm%20Wednesday=-1\nAlarm%20Sound=" + QFile::encodeName(folder.alarmWave())
-                               + "\n\x01\x02garbage line without a key\n"));
-        program.LoadSettings();
-    } else if (fault == u"legacy folder") {
-        QVERIFY(QDir(folder.path(QString())).mkdir(QStringLiteral("Belvane.ini")));
-        program.setSettings(defaultAlarmSettings());
-        program.LoadSettings();
-    } else if (fault == u"legacy dangling") {
-        QVERIFY(QFile::link(folder.path(QStringLiteral("nowhere/Belvane.old")), folder.path(QStringLiteral("Belvane.ini"))));
-        program.setSettings(defaultAlarmSettings());
-        program.LoadSettings();
-    }
+    fault(scene);
+    if (QTest::currentTestFailed())
+        return;
     const AlarmSettings beforeAlarm = program.Settings();
+    TrayIcon trayIcon(scene.trayHost);
 
     // The real alarm window behind the real dispatch, wired to the clock as the main
     // window wires them: the clock's event answered after its tick has returned.
@@ -364,11 +376,12 @@ void tst_Faults::alarmStillComes()
     QCoreApplication::processEvents();
 
     QCOMPARE(wentOff.size(), 1);
-    QVERIFY2(shownMessage.startsWith(u"Wake up ") || fault.startsWith(u"store garbage"), qPrintable(shownMessage));
+    if (userMessage)
+        QVERIFY2(shownMessage.startsWith(u"Wake up "), qPrintable(shownMessage));
     QVERIFY(!window.isLoaded());
     QVERIFY(!player.isPlaying());
     QCOMPARE(sound.plays.size(), 1);
-    QCOMPARE(sound.plays.first(), played == u"bells" ? folder.bells() : program.Settings().AlarmSound);
+    QCOMPARE(sound.plays.first(), bellsPlayed ? folder.bells() : program.Settings().AlarmSound);
     // There is no sound server in any row: the play fails fast, and counts as done.
     QCOMPARE(sound.failedCount, 1);
     QCOMPARE(boxes.boxes.criticals.size(), messages.size());
@@ -379,10 +392,10 @@ void tst_Faults::alarmStillComes()
     // and, where the store could be written, the store still holds what was saved.
     QCOMPARE(program.Settings(), beforeAlarm);
     if (storeKept) {
-        blockedStore.reset();
+        scene.blockedStore.reset();
         QCOMPARE(storedIn(store), saved);
     }
-    if (fault == u"store unwritable")
+    if (scene.unsavedChange)
         QCOMPARE(program.SettingsChanged(), quartzel::FlagTrue);
 }
 

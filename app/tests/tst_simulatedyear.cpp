@@ -23,6 +23,7 @@
 #include "settings/alarmsettings.h"
 #include "settings/programsettings.h"
 #include "settingstestsupport.h"
+#include "support/environment.h"
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
 #include "tray/trayicon.h"
@@ -91,33 +92,6 @@ qint64 lengthOf(const QString &path)
     return path == LongHourWave ? LongChimeMs : SoundMs;
 }
 
-// Sets TZ for the guard's lifetime; the C library and with it QDateTime's local time
-// follow at once.
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    ScopedTimeZone(const ScopedTimeZone &) = delete;
-    ScopedTimeZone &operator=(const ScopedTimeZone &) = delete;
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
-
 // The offscreen platform cannot raise a window and says so each time the alarm window
 // comes to the front, some three hundred times a year; that tells nothing about the
 // program, so it is kept out of the log.
@@ -128,26 +102,6 @@ void withoutRaiseNotices(QtMsgType type, const QMessageLogContext &context, cons
         return;
     previousMessageHandler(type, context, message);
 }
-
-// A program folder of its own holding Bells.wav, the alarm's default sound.
-class BellsFolder
-{
-public:
-    BellsFolder()
-    {
-        QFile::copy(QStringLiteral(BELVANE_TEST_BELLS_WAV), bells());
-        setProgramFolderForTesting(m_dir.path());
-    }
-    ~BellsFolder() { setProgramFolderForTesting(QString()); }
-    BellsFolder(const BellsFolder &) = delete;
-    BellsFolder &operator=(const BellsFolder &) = delete;
-
-    QString bells() const { return m_dir.filePath(QStringLiteral("Bells.wav")); }
-    bool ready() const { return QFile::exists(bells()); }
-
-private:
-    QTemporaryDir m_dir;
-};
 
 enum class Sound { Alarm, Hour, HalfHour };
 
@@ -640,8 +594,8 @@ private slots:
 private:
     void runTheYear();
 
-    std::unique_ptr<ScopedTimeZone> m_zone;
-    std::unique_ptr<BellsFolder> m_folder;
+    std::unique_ptr<testing::ScopedTimeZone> m_zone;
+    std::unique_ptr<testing::ScopedProgramFolder> m_folder;
     std::unique_ptr<testing::ScopedSettingsStore> m_store;
     std::unique_ptr<testing::ScopedMessageBoxes> m_boxes;
     std::unique_ptr<YearSimulation> m_sim;
@@ -652,10 +606,10 @@ private:
 void tst_SimulatedYear::initTestCase()
 {
     previousMessageHandler = qInstallMessageHandler(withoutRaiseNotices);
-    m_zone = std::make_unique<ScopedTimeZone>("Europe/Berlin");
+    m_zone = std::make_unique<testing::ScopedTimeZone>("Europe/Berlin");
     QCOMPARE(QDateTime(QDate(Year, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
     QCOMPARE(QDateTime(QDate(Year, 1, 1), QTime(12, 0)).offsetFromUtc(), 3600);
-    m_folder = std::make_unique<BellsFolder>();
+    m_folder = std::make_unique<testing::ScopedProgramFolder>(QStringLiteral(BELVANE_TEST_BELLS_WAV));
     QVERIFY(m_folder->ready());
     m_store = std::make_unique<testing::ScopedSettingsStore>();
     m_boxes = std::make_unique<testing::ScopedMessageBoxes>();

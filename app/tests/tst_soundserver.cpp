@@ -7,6 +7,8 @@
 #include "sound/soundoutput.h"
 #include "sound/soundplayer.h"
 #include "sound/soundserver.h"
+#include "support/environment.h"
+#include "support/wavewriter.h"
 
 #include <QSignalSpy>
 
@@ -27,11 +29,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstring>
 #include <csignal>
 #include <future>
-#include <numbers>
 #include <optional>
 
 using namespace belvane;
@@ -40,49 +40,6 @@ namespace {
 
 constexpr int ToneHz = 880;
 constexpr double ToneSeconds = 1.5;
-
-QByteArray le32(quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); }
-QByteArray le16(quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); }
-
-// A 16-bit sine wave file, the same tone in every channel.
-bool writeTone(const QString &path, int hz, double seconds, int rate = 22050, int channels = 1)
-{
-    const int frames = int(seconds * rate);
-    QByteArray data;
-    data.reserve(frames * 2 * channels);
-    for (int i = 0; i < frames; ++i) {
-        const QByteArray sample = le16(quint16(qint16(std::lround(
-            16000.0 * std::sin(2.0 * std::numbers::pi * hz * i / rate)))));
-        for (int c = 0; c < channels; ++c)
-            data += sample;
-    }
-    const quint16 block = quint16(2 * channels);
-    const QByteArray fmt = le16(1) + le16(quint16(channels)) + le32(quint32(rate))
-                           + le32(quint32(rate * block)) + le16(block) + le16(16);
-    const QByteArray body = QByteArray("WAVE") + "fmt " + le32(16) + fmt + "data"
-                            + le32(quint32(data.size())) + data;
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(QByteArray("RIFF") + le32(quint32(body.size())) + body) > 0;
-}
-
-// Sets an environment variable (or unsets it, given no value) for the guard's lifetime.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char *name, const std::optional<QByteArray> &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        value ? qputenv(name, *value) : qunsetenv(name);
-    }
-    ~ScopedEnv() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 // A process the test started, stopped by its own PID when the guard ends.
 class OwnedProcess
@@ -207,7 +164,7 @@ private slots:
         QVERIFY2(ready, "pulseaudio did not answer");
 
         m_tone = m_dir.filePath(QStringLiteral("tone.wav"));
-        QVERIFY(writeTone(m_tone, ToneHz, ToneSeconds));
+        QVERIFY(testing::writeFile(m_tone, testing::toneWave(ToneHz, ToneSeconds)));
     }
 
     void cleanupTestCase() { m_server.stop(SIGTERM); }
@@ -216,7 +173,7 @@ private slots:
     // when the sound has ended; the event loop keeps running meanwhile.
     void playedToneReachesTheSink()
     {
-        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        testing::ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
         OwnedProcess parec;
         const QString recording = startRecording(parec);
         QVERIFY(!recording.isEmpty());
@@ -269,10 +226,10 @@ private slots:
         QFETCH(int, channels);
         QFETCH(int, rate);
         QFETCH(int, count);
-        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        testing::ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
         const QString file = m_dir.filePath(QStringLiteral("wave.wav"));
         constexpr double Seconds = 0.8;
-        QVERIFY(writeTone(file, ToneHz, Seconds, rate, channels));
+        QVERIFY(testing::writeFile(file, testing::toneWave(ToneHz, Seconds, quint32(rate), quint16(channels))));
         OwnedProcess parec;
         const QString recording = startRecording(parec);
         QVERIFY(!recording.isEmpty());
@@ -291,10 +248,10 @@ private slots:
     // the sound. The sound leaves the server with it.
     void abortEndsAPlay()
     {
-        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        testing::ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
         const QString file = m_dir.filePath(QStringLiteral("long.wav"));
         constexpr double Seconds = 30;
-        QVERIFY(writeTone(file, ToneHz, Seconds, 8000));
+        QVERIFY(testing::writeFile(file, testing::toneWave(ToneHz, Seconds, 8000)));
         std::atomic<bool> abort{false};
         auto playing = std::async(std::launch::async, [&] { return playWaveFileBlocking(file, abort); });
         // Until the server plays it; a stalled play fails the test rather than hang it.
@@ -324,7 +281,7 @@ private slots:
     // heard to its end.
     void secondPlayRefusedWhileOnePlays()
     {
-        ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
+        testing::ScopedEnv server("PULSE_SERVER", m_env.value(QStringLiteral("PULSE_SERVER")).toLocal8Bit());
         CountingServerOutput output;
         ScopedSoundOutput installed(&output);
         SoundPlayer player;
@@ -349,7 +306,7 @@ private slots:
     void noServerFailsFast()
     {
         QFETCH(QByteArray, server);
-        ScopedEnv env("PULSE_SERVER", server);
+        testing::ScopedEnv env("PULSE_SERVER", server);
         CountingServerOutput output;
         ScopedSoundOutput installed(&output);
         SoundPlayer player;
@@ -411,13 +368,13 @@ private slots:
             f.write(clientConf);
         }
         server.replace(QStringLiteral("<own>"), m_socket).replace(QStringLiteral("<stale>"), stale);
-        ScopedEnv address("PULSE_SERVER", server == QLatin1String("<unset>") ? std::optional<QByteArray>()
+        testing::ScopedEnv address("PULSE_SERVER", server == QLatin1String("<unset>") ? std::optional<QByteArray>()
                                                                             : QFile::encodeName(server));
-        ScopedEnv runtime("XDG_RUNTIME_DIR",
+        testing::ScopedEnv runtime("XDG_RUNTIME_DIR",
                           QFile::encodeName(runtimeHasServer ? m_env.value(QStringLiteral("XDG_RUNTIME_DIR"))
                                                              : emptyRuntime.path()));
-        ScopedEnv pulseRuntime("PULSE_RUNTIME_PATH", std::nullopt);
-        ScopedEnv config("PULSE_CLIENTCONFIG", QFile::encodeName(conf));
+        testing::ScopedEnv pulseRuntime("PULSE_RUNTIME_PATH", std::nullopt);
+        testing::ScopedEnv config("PULSE_CLIENTCONFIG", QFile::encodeName(conf));
         QCOMPARE(isSoundServerReachable(), reachable);
 
         SoundServerWatch watch;

@@ -3,6 +3,7 @@
 #include "sound/pulseaudiooutput.h"
 #include "sound/wavefile.h"
 #include "sound/wavereader.h"
+#include "support/wavewriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,25 +24,14 @@
 using namespace belvane;
 
 namespace {
-QByteArray le32(quint32 v)
-{
-    return QByteArray(reinterpret_cast<const char *>(&v), 4);
-}
-QByteArray le16(quint16 v)
-{
-    return QByteArray(reinterpret_cast<const char *>(&v), 2);
-}
+using testing::le16;
+using testing::le32;
 
 // A PCM wave file with the given header fields and data bytes.
 QByteArray wave(quint16 channels, quint32 rate, quint16 bits, const QByteArray &data,
                 quint32 claimedDataSize)
 {
-    const quint16 blockAlign = quint16(channels * bits / 8);
-    QByteArray fmt = le16(1) + le16(channels) + le32(rate) + le32(rate * blockAlign)
-                     + le16(blockAlign) + le16(bits);
-    QByteArray body = QByteArray("WAVE") + "fmt " + le32(quint32(fmt.size())) + fmt + "data"
-                      + le32(claimedDataSize) + data;
-    return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+    return testing::riffWave(testing::pcmFormat(channels, rate, bits), data, claimedDataSize);
 }
 
 // The same as WAVE_FORMAT_EXTENSIBLE, with a channel mask saying where each speaker is.
@@ -50,11 +40,9 @@ QByteArray waveExtensible(quint16 channels, quint32 rate, quint32 mask, const QB
     const quint16 blockAlign = quint16(channels * 2);
     // KSDATAFORMAT_SUBTYPE_PCM
     const QByteArray pcm("\x01\x00\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 16);
-    QByteArray fmt = le16(0xFFFE) + le16(channels) + le32(rate) + le32(rate * blockAlign)
-                     + le16(blockAlign) + le16(16) + le16(22) + le16(16) + le32(mask) + pcm;
-    QByteArray body = QByteArray("WAVE") + "fmt " + le32(quint32(fmt.size())) + fmt + "data"
-                      + le32(quint32(data.size())) + data;
-    return QByteArray("RIFF") + le32(quint32(body.size())) + body;
+    const QByteArray fmt = le16(0xFFFE) + le16(channels) + le32(rate) + le32(rate * blockAlign)
+                           + le16(blockAlign) + le16(16) + le16(22) + le16(16) + le32(mask) + pcm;
+    return testing::riffWave(fmt, data);
 }
 
 // A long 16-bit file whose every sample is its frame's number, counted modulo 30000,

@@ -1,6 +1,7 @@
 // Starting at login: the XDG autostart entry written, read and removed in a configuration
 // folder of the test's own.
 #include "autostart.h"
+#include "support/environment.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,32 +10,6 @@
 using namespace belvane;
 
 namespace {
-
-// Points XDG_CONFIG_HOME (or, with an empty folder, HOME) somewhere else for its lifetime.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedEnvironment()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 QString readAll(const QString &path)
 {
@@ -68,9 +43,9 @@ void tst_Autostart::entryFollowsXdgConfigHome()
 {
     QFETCH(bool, xdgSet);
     QTemporaryDir dir;
-    ScopedEnvironment home("HOME", dir.path().toUtf8());
-    ScopedEnvironment config("XDG_CONFIG_HOME",
-                             xdgSet ? (dir.path() + QStringLiteral("/cfg")).toUtf8() : QByteArray());
+    testing::ScopedEnv home("HOME", dir.path().toUtf8());
+    testing::ScopedEnv config("XDG_CONFIG_HOME", xdgSet ? std::optional((dir.path() + QStringLiteral("/cfg")).toUtf8())
+                                                    : std::nullopt);
     const QString expected = dir.path() + (xdgSet ? QStringLiteral("/cfg") : QStringLiteral("/.config"))
                              + QStringLiteral("/autostart/belvane.desktop");
     QCOMPARE(autostartEntryPath(), expected);
@@ -81,7 +56,7 @@ void tst_Autostart::entryFollowsXdgConfigHome()
 void tst_Autostart::switchedOnAndOff()
 {
     QTemporaryDir dir;
-    ScopedEnvironment config("XDG_CONFIG_HOME", dir.path().toUtf8());
+    testing::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toUtf8());
     // Off by default: no entry.
     QVERIFY(!autostartEnabled());
     QVERIFY(setAutostartEnabled(false, QStringLiteral("/usr/bin/belvane")));
@@ -101,7 +76,7 @@ void tst_Autostart::switchedOnAndOff()
 void tst_Autostart::hiddenEntryCountsAsOff()
 {
     QTemporaryDir dir;
-    ScopedEnvironment config("XDG_CONFIG_HOME", dir.path().toUtf8());
+    testing::ScopedEnv config("XDG_CONFIG_HOME", dir.path().toUtf8());
     QVERIFY(setAutostartEnabled(true, QStringLiteral("/usr/bin/belvane")));
     // A desktop's session settings switch an entry off by hiding it.
     QFile f(autostartEntryPath());

@@ -3,39 +3,15 @@
 #include "desktopsession.h"
 #include "elapsedclocks.h"
 #include "missedalarms.h"
+#include "support/environment.h"
 
 #include <quartzel/clock.h>
 
 #include <QtTest>
 
-#include <time.h>
-
 using namespace belvane;
 
 namespace {
-
-class ScopedTimeZone
-{
-public:
-    explicit ScopedTimeZone(const char *zone)
-        : m_had(qEnvironmentVariableIsSet("TZ")), m_old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (m_had)
-            qputenv("TZ", m_old);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool m_had;
-    QByteArray m_old;
-};
 
 QDateTime berlin(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 {
@@ -91,7 +67,7 @@ class tst_MissedAlarms : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { m_zone = std::make_unique<ScopedTimeZone>("Europe/Berlin"); }
+    void initTestCase() { m_zone = std::make_unique<testing::ScopedTimeZone>("Europe/Berlin"); }
     void cleanupTestCase() { m_zone.reset(); }
 
     void dueMomentOnClockChanges_data();
@@ -106,7 +82,7 @@ private slots:
     void alarmDueWithinAMinute();
 
 private:
-    std::unique_ptr<ScopedTimeZone> m_zone;
+    std::unique_ptr<testing::ScopedTimeZone> m_zone;
 };
 
 void tst_MissedAlarms::dueMomentOnClockChanges_data()
