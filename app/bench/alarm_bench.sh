@@ -15,12 +15,9 @@ if [ -z "$build" ]; then
 fi
 cmake --build "$build" -j2 --target Belvane belvane_alarmlatency >/dev/null
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 . app/tests/e2e/session.sh
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home PULSE_SERVER=unix:$tmp/xdg/pulse/native
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb TZ=UTC
+export PULSE_SERVER=unix:$tmp/xdg/pulse/native
 start_xvfb
 start_session_bus
 # The notification server a desktop has: the program shows its alarm there too, and asked
