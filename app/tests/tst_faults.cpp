@@ -117,6 +117,10 @@ const QDate Wednesday(2026, 6, 10);
 // and store, and what the alarm window's tray will be.
 struct FaultScene
 {
+    FaultScene(ProgramSettings &p, testing::ScopedProgramFolder &f, testing::ScopedSettingsStore &s, test::RecordingTray &t)
+        : program(p), folder(f), store(s), tray(t)
+    {
+    }
     ProgramSettings &program;
     testing::ScopedProgramFolder &folder;
     testing::ScopedSettingsStore &store;
@@ -319,7 +323,7 @@ void tst_Faults::alarmStillComes()
     WatchedSound sound;
     ScopedSoundOutput soundGuard(&sound);
     test::RecordingTray tray;
-    FaultScene scene{program, folder, store, tray};
+    FaultScene scene(program, folder, store, tray);
 
     // What the user set and saved: 06:30:00 every day, their own wave file.
     scene.edit([&](AlarmSettings &s) {
