@@ -25,8 +25,6 @@ fail() {
 . "$here/session.sh"
 
 start_private_folders
-mkdir "$tmp/home"
-export HOME=$tmp/home LC_ALL=C.UTF-8 TZ=UTC
 start_session_bus
 
 # --debug lets weston-screenshooter take pictures.
