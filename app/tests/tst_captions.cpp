@@ -10,7 +10,7 @@
 #include "help/helpviewer.h"
 #include "settings/settingsstore.h"
 #include "settings/pendingsettings.h"
-#include "settingstestsupport.h"
+#include "windowfixture.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "tray/trayicon.h"
@@ -35,22 +35,11 @@
 #include <memory>
 
 using namespace belvane;
-using belvane::testing::ScopedProgramFolder;
-using belvane::testing::ScopedSettingsStore;
 
 namespace {
 
-struct Fixture
+struct Fixture : belvane::testing::WindowFixture
 {
-    ScopedSettingsStore store;
-    ScopedProgramFolder folder;
-    quartzel::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 15, 0))};
-    quartzel::ScopedClockSource clockGuard{&clock};
-
-    ProgramSettings settings;
-    TrayIcon tray;
-    SoundPlayer player;
-
     ~Fixture() { unloadHelp(); }
 };
 

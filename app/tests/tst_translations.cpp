@@ -6,7 +6,7 @@
 #include "windows/frmdisplayalarmmessage.h"
 #include "windows/frmmain.h"
 #include "windows/frmsettings.h"
-#include "settingstestsupport.h"
+#include "windowfixture.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "tray/trayicon.h"
@@ -29,8 +29,6 @@
 #include <memory>
 
 using namespace belvane;
-using belvane::testing::ScopedProgramFolder;
-using belvane::testing::ScopedSettingsStore;
 
 namespace {
 
@@ -45,17 +43,7 @@ const QStringList DataParts = {
     QStringLiteral("MessageLabel"), QStringLiteral("Title"), QStringLiteral("TimePanel"),
 };
 
-struct Fixture
-{
-    ScopedSettingsStore store;
-    ScopedProgramFolder folder;
-    quartzel::ManualClock clock{QDateTime(QDate(2026, 3, 2), QTime(10, 15, 0))};
-    quartzel::ScopedClockSource clockGuard{&clock};
-
-    ProgramSettings settings;
-    TrayIcon tray;
-    SoundPlayer player;
-};
+using Fixture = belvane::testing::WindowFixture;
 
 // Every text of the window and its parts that does not carry the pseudo-translation's
 // mark, each as "part: text".
