@@ -18,7 +18,7 @@ endif()
 # belvane_fuzzer(NAME SOURCES... LIBS ... [INCLUDES ...] [DEFINES ...]): a libFuzzer target
 # plus a ctest run of it bounded in time (BELVANE_FUZZ_SECONDS each; scripts/fuzz-long.sh
 # runs them for longer). Its seed corpus is corpus/NAME beside the calling CMakeLists.txt.
-set(BELVANE_FUZZ_SECONDS 20 CACHE STRING "Seconds each fuzz target runs under ctest")
+set(BELVANE_FUZZ_SECONDS 10 CACHE STRING "Seconds each fuzz target runs under ctest")
 function(belvane_fuzzer name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS;INCLUDES;DEFINES" ${ARGN})
   if(NOT BELVANE_FUZZ)

@@ -36,14 +36,14 @@ name=$(getent passwd "$(id -u)" | cut -d: -f5 | cut -d, -f1)
 [ -n "$name" ] || name=$login
 expected="Good morning $name is 08:00:00 AM"
 
-# Qt's timers run on the monotonic clock: fake only the wall clock, which starts at the
-# given moment and runs on from there. The clock matches the alarm in its one second
-# only, and the program's start-up (the accessibility bridge's, and a sanitizer build's on
-# a loaded machine) can take a quarter of a minute: the program starts almost a minute
-# early, so that the check of the sound library below comes before the alarm.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 faked "@2024-03-11 07:59:05" "$exe" >"$tmp/belvane.log" 2>&1 &
-app=$!
-pids+=($app)
+# Qt's timers run on the monotonic clock: fake only the wall clock. The program starts
+# almost a minute before the alarm, so that it loads the sound library ahead of it; once
+# that is checked, the clock moves on to two seconds before the alarm. The start-up (the
+# accessibility bridge's, and a sanitizer build's on a loaded machine) may take as long as
+# it needs, and the test does not wait a minute of wall time for the alarm.
+use_faked_clock
+set_clock "2024-03-11 07:59:05"
+start_faked "$tmp/belvane.log" env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe"
 
 main_window() { program_window "$app" Belvane; }
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
@@ -64,7 +64,8 @@ wait_for 10 '[[ $(sound_libraries) == *libbelvanesound* ]] || sounding' || true
 ! sounding || fail "the alarm's sound started before the check of its sound library"
 echo "sound library loaded ahead of the alarm, before its sound"
 
-wait_for 90 'test -n "$(alarm_window)"' || { import -window root "$out/no-alarm.png"; fail "no Alarm Message window"; }
+set_clock "2024-03-11 07:59:58"
+wait_for 60 'test -n "$(alarm_window)"' || { import -window root "$out/no-alarm.png"; fail "no Alarm Message window"; }
 win=$(alarm_window)
 echo "alarm window $win appeared"
 # Its texts, read as a screen reader reads them, once its accessible tree has them.
@@ -101,7 +102,7 @@ wait_for 5 'test -z "$(alarm_window)"' || fail "Ok did not close the alarm windo
 echo "Ok closed the alarm window"
 
 # The main window takes input again: Ctrl+X ends the program.
-xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+x
+xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+x || fail "could not give the main window Ctrl+X after Ok"
 wait_for 10 '! kill -0 $app 2>/dev/null' || fail "the main window did not take Ctrl+X after Ok"
 wait "$app" && rc=0 || rc=$?
 [ "$rc" -eq 0 ] || fail "program exit code $rc"

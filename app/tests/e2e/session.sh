@@ -8,10 +8,21 @@
 tmp=$(mktemp -d)
 pids=()
 
+# Whether a PID still names a process this shell started. A child that has ended and been
+# reaped frees its PID, which a process of another test running at the same time may then
+# get (PIDs wrap at 32768 on a default kernel): such a PID must not be signalled.
+own_child() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [ "$(cut -d' ' -f2 <<<"$stat")" = "$$" ]
+}
+
 cleanup() {
   local i p
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     p=${pids[i]}
+    own_child "$p" || continue
     kill "$p" 2>/dev/null || true
     wait "$p" 2>/dev/null || true
   done

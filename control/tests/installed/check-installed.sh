@@ -21,6 +21,8 @@ build=$(cd "${1:?usage: check-installed.sh <build dir>}" && pwd)
 work=$build/quartzel-installed
 rm -rf "$work"
 mkdir -p "$work"
+# Processes still running, stopped at exit; each leaves the list once it has been waited
+# for, since its PID may then belong to a process of another test.
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do
@@ -97,6 +99,8 @@ else
     sleep 0.1
   done
   kill "${pids[-1]}" 2>/dev/null || true
+  wait "${pids[-1]}" 2>/dev/null || true
+  unset 'pids[-1]'
   [ -n "$loaded" ] || { grep -i quartzel "$work/designer.log" >&2 || true; fail "designer did not load the plugin"; }
   if grep -iE "quartzel.*(cannot|error)" "$work/designer.log"; then fail "designer reported a problem with the plugin"; fi
   echo "ok   designer loaded $(grep -o '"[^"]*libquartzeldesigner.so" loaded library' "$work/designer.log")"
@@ -164,6 +168,7 @@ else
   done
   kill -INT "$example" 2>/dev/null || true
   wait "$example" 2>/dev/null || true
+  unset 'pids[-1]'
   alarms=$(grep -c '^AlarmTriggered 07:59:59 AM$' "$work/example.out" || true)
   hours=$(grep -c '^Hour 08:00:00 AM$' "$work/example.out" || true)
   if [ "$alarms" != 1 ] || [ "$hours" != 1 ] || [ "$(wc -l <"$work/example.out")" != 2 ]; then
