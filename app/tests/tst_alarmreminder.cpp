@@ -11,19 +11,19 @@
 
 using namespace belvane;
 using Status = AlarmReminder::Status;
+using Tip = AlarmReminder::Tip;
 
 namespace {
 const QDate Thursday(2024, 3, 14);
 
 bool isNothing(const AlarmReminder::Step &step)
 {
-    return !step.bringToFront && !step.soundAgain && step.trayTip == nullptr;
+    return !step.bringToFront && !step.soundAgain && step.tip == Tip::Unchanged;
 }
 
 bool isWakeUp(const AlarmReminder::Step &step)
 {
-    return step.bringToFront && step.soundAgain && step.trayTip
-        && QLatin1String(step.trayTip) == QLatin1String("Belvane - Alarm Activated");
+    return step.bringToFront && step.soundAgain && step.tip == Tip::AlarmActivated;
 }
 } // namespace
 
@@ -93,7 +93,7 @@ private slots:
 
         AlarmReminder r;
         r.load();
-        QCOMPARE(QLatin1String(r.SleepCommandClick(pressed)), QLatin1String("Belvane - Sleep Activated"));
+        QCOMPARE(r.SleepCommandClick(pressed), Tip::SleepActivated);
         QCOMPARE(r.Sleeping(), quartzel::FlagTrue);
         QCOMPARE(r.wakeAt(), wake);
         QCOMPARE(r.WakeHour(), qint16(wake.time().hour()));
@@ -187,8 +187,7 @@ private slots:
             const AlarmReminder::Step step = r.Timer2Tick();
             QVERIFY(step.bringToFront);
             QVERIFY(step.soundAgain);
-            QVERIFY(step.trayTip);
-            QCOMPARE(QLatin1String(step.trayTip), QLatin1String("Belvane - Alarm Ignored"));
+            QCOMPARE(step.tip, Tip::AlarmIgnored);
             QCOMPARE(r.blinkPicture(), 1);
             QCOMPARE(r.BlinkCounter(), qint16(1));
             QCOMPARE(r.status(), Status::Ignored);

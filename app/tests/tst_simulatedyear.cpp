@@ -19,7 +19,7 @@
 #include "common/programfolder.h"
 #include "session/desktopsession.h"
 #include "session/elapsedclocks.h"
-#include "session/programsession.h"
+#include "program/programsession.h"
 #include "settings/alarmsettings.h"
 #include "settings/programsettings.h"
 #include "settingstestsupport.h"

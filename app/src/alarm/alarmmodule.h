@@ -104,15 +104,6 @@ private:
     int m_lastOffsetFromUtc = 0;
 };
 
-// -1 when the record's AlarmEnabled is exactly -1 and at least one day flag is set.
-quartzel::Flag AlarmIsArmed(const AlarmSettings &record);
-
-// Day of the week, 1 Sunday .. 7 Saturday.
-int dayOfWeek(const QDate &date);
-
-// The record's flag for a day of the week (1 Sunday .. 7 Saturday); false outside.
-quartzel::Flag dayFlag(const AlarmSettings &record, int day);
-
 // The wave file an alarm plays: the configured one when it can be played, otherwise
 // Bells.wav in the program folder, so that only a silent alarm is silent. An empty
 // configured path falls back too. Reads the file: call it on the sound thread.

@@ -1,7 +1,5 @@
 #include "alarm/alarmreminder.h"
 
-#include "tray/trayicon.h"
-
 #include <QCoreApplication>
 
 namespace belvane {
@@ -55,7 +53,7 @@ AlarmReminder::Step AlarmReminder::Timer1Tick(const QDateTime &now)
     m_sleeping = quartzel::FlagFalse;
     m_wakeAt = QDateTime();
     m_blinkCounter = 1;
-    return {true, true, TipAlarmActivated};
+    return {true, true, Tip::AlarmActivated};
 }
 
 AlarmReminder::Step AlarmReminder::Timer2Tick()
@@ -70,10 +68,10 @@ AlarmReminder::Step AlarmReminder::Timer2Tick()
     if (m_sleeping != quartzel::FlagFalse)
         return {};
     m_status = Status::Ignored;
-    return {true, true, TipAlarmIgnored, true};
+    return {true, true, Tip::AlarmIgnored, true};
 }
 
-const char *AlarmReminder::SleepCommandClick(const QDateTime &now)
+AlarmReminder::Tip AlarmReminder::SleepCommandClick(const QDateTime &now)
 {
     // Counted from now itself rather than rebuilt from its date and wall time: the
     // wake-up keeps now's time zone, and a press in the hour that comes twice when the
@@ -81,7 +79,7 @@ const char *AlarmReminder::SleepCommandClick(const QDateTime &now)
     const QTime t = now.time();
     m_wakeAt = now.addMSecs(-(t.second() * 1000 + t.msec())).addSecs(SleepMinutes * 60);
     m_sleeping = quartzel::FlagTrue;
-    return TipSleepActivated;
+    return Tip::SleepActivated;
 }
 
 } // namespace belvane

@@ -17,6 +17,8 @@ class AlarmReminder
 {
 public:
     enum class Status { Activated, Sleeping, Ignored };
+    // What the tray's tip is to say; the window words it.
+    enum class Tip { Unchanged, AlarmActivated, SleepActivated, AlarmIgnored };
 
     // What a tick asks of the window.
     struct Step
@@ -25,8 +27,8 @@ public:
         bool bringToFront = false;
         // Sound the alarm again (unless the alarm is silent).
         bool soundAgain = false;
-        // The tray tip to show; empty for no change.
-        const char *trayTip = nullptr;
+        // The tray tip to show.
+        Tip tip = Tip::Unchanged;
         // The status and the tip follow the sound: they are shown once it has ended (the
         // reminder). Otherwise they are shown before it starts (the wake-up).
         bool showAfterSound = false;
@@ -44,7 +46,8 @@ public:
     // Ignored".
     Step Timer2Tick();
     // "Sleep": wakes at the start of the minute five minutes after now.
-    const char *SleepCommandClick(const QDateTime &now);
+    // Returns the tip to show.
+    Tip SleepCommandClick(const QDateTime &now);
 
     quartzel::Flag Sleeping() const { return m_sleeping; }
     // The wake-up time, invalid while awake.

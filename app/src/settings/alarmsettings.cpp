@@ -23,6 +23,36 @@ bool isValidAlarmTime(const AlarmSettings &s)
         && s.AlarmSecond >= 0 && s.AlarmSecond <= 59;
 }
 
+quartzel::Flag dayFlag(const AlarmSettings &s, int day)
+{
+    switch (day) {
+    case 1: return s.AlarmSunday;
+    case 2: return s.AlarmMonday;
+    case 3: return s.AlarmTuesday;
+    case 4: return s.AlarmWednesday;
+    case 5: return s.AlarmThursday;
+    case 6: return s.AlarmFriday;
+    case 7: return s.AlarmSaturday;
+    default: return quartzel::FlagFalse;
+    }
+}
+
+int dayOfWeek(const QDate &date)
+{
+    // QDate counts Monday 1 .. Sunday 7.
+    return date.dayOfWeek() % 7 + 1;
+}
+
+quartzel::Flag AlarmIsArmed(const AlarmSettings &record)
+{
+    if (record.AlarmEnabled != quartzel::FlagTrue)
+        return quartzel::FlagFalse;
+    for (int day = 1; day <= 7; ++day)
+        if (dayFlag(record, day) != quartzel::FlagFalse)
+            return quartzel::FlagTrue;
+    return quartzel::FlagFalse;
+}
+
 void buildNameTables()
 {
     // In another language than English the names are the user's language's own, as the

@@ -2,6 +2,7 @@
 
 #include <quartzel/types.h>
 
+#include <QDate>
 #include <QString>
 
 #include <algorithm>
@@ -70,6 +71,15 @@ constexpr qint16 boundedAlarmRepeat(qint16 count)
 // 0-59. The record keeps whatever the store held; while this is false the clock's alarm
 // must stay off, since the clock would keep its previous alarm time instead.
 bool isValidAlarmTime(const AlarmSettings &s);
+
+// -1 when the record's AlarmEnabled is exactly -1 and at least one day flag is set.
+quartzel::Flag AlarmIsArmed(const AlarmSettings &record);
+
+// Day of the week, 1 Sunday .. 7 Saturday.
+int dayOfWeek(const QDate &date);
+
+// The record's flag for a day of the week (1 Sunday .. 7 Saturday); false outside.
+quartzel::Flag dayFlag(const AlarmSettings &record, int day);
 
 // Fills DayNames and MonthNames; LoadSettings does it on every load.
 void buildNameTables();

@@ -1,6 +1,6 @@
 #include "settings/pendingsettings.h"
 
-#include "alarm/alarmmodule.h"
+#include "settings/alarmsettings.h"
 
 #include <algorithm>
 

@@ -1,13 +1,11 @@
 #include "tray/frmsystraymenu.h"
 
-#include "windows/frmmain.h"
-
 #include <QCursor>
 #include <QMenu>
 
 namespace belvane {
 
-frmSystrayMenu::frmSystrayMenu(frmMain *mainWindow, bool alarmEnabled) : m_main(mainWindow)
+frmSystrayMenu::frmSystrayMenu(const TrayIcon &tray, bool alarmEnabled) : m_tray(tray)
 {
     setObjectName(QStringLiteral("frmSystrayMenu"));
     setWindowTitle(tr("SysTray Menu"));
@@ -15,29 +13,28 @@ frmSystrayMenu::frmSystrayMenu(frmMain *mainWindow, bool alarmEnabled) : m_main(
     SystemTrayMenu = new QMenu(QStringLiteral("SysTrayMenu"), this);
     SystemTrayMenu->setObjectName(QStringLiteral("SystemTrayMenu"));
 
-    auto item = [this](const char *name, const QString &caption, void (frmSystrayMenu::*click)()) {
+    auto item = [this](const char *name, const QString &caption, void (frmSystrayMenu::*request)()) {
         QAction *a = SystemTrayMenu->addAction(caption);
         a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, click);
+        connect(a, &QAction::triggered, this, request);
         return a;
     };
     auto separator = [this](const char *name) {
         SystemTrayMenu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    ShowAlarmClock = item("ShowAlarmClock", tr("Show &Clock"),
-                          &frmSystrayMenu::ShowAlarmClockClick);
+    ShowAlarmClock = item("ShowAlarmClock", tr("Show &Clock"), &frmSystrayMenu::showClockRequested);
     separator("Seperator1");
     // The load caption (with its old spelling) stands only until the main window's
     // start-up writes the real one.
     AlarmEnabled = item("AlarmEnabled",
                         alarmEnabled ? tr("&Disable Alarm") : tr("&Ensable Alarm"),
-                        &frmSystrayMenu::AlarmEnabledClick);
-    Settings = item("Settings", tr("&Settings"), &frmSystrayMenu::SettingsClick);
+                        &frmSystrayMenu::alarmToggleRequested);
+    Settings = item("Settings", tr("&Settings"), &frmSystrayMenu::settingsRequested);
     separator("Seperator2");
-    About = item("About", tr("&About"), &frmSystrayMenu::AboutClick);
+    About = item("About", tr("&About"), &frmSystrayMenu::aboutRequested);
     separator("Seperator3");
-    Exit = item("Exit", tr("E&xit"), &frmSystrayMenu::ExitClick);
+    Exit = item("Exit", tr("E&xit"), &frmSystrayMenu::exitRequested);
 
     SystemTrayMenu->setDefaultAction(ShowAlarmClock);
     // Styles differ in how they mark the default item; bold is what users know.
@@ -53,13 +50,12 @@ void frmSystrayMenu::TrayWindowProc(TrayClick click)
     switch (click) {
     case TrayClick::LeftButton:
     case TrayClick::DoubleClick:
-        if (m_main)
-            m_main->restoreFromTray();
+        emit restoreRequested();
         break;
     case TrayClick::RightButton:
         // A StatusNotifierItem host shows the menu at the icon itself, read over DBusMenu;
         // a menu of the program's own would open far from the icon.
-        if (m_main && m_main->trayShowsMenuItself())
+        if (m_tray.host() && m_tray.host()->showsMenuItself())
             break;
         // The window itself is never shown; the menu it owns takes the pointer and
         // keyboard grab when it pops up, which is what bringing it forward was for.
@@ -67,42 +63,6 @@ void frmSystrayMenu::TrayWindowProc(TrayClick click)
         SystemTrayMenu->popup(QCursor::pos(), ShowAlarmClock);
         break;
     }
-}
-
-void frmSystrayMenu::ShowAlarmClockClick()
-{
-    if (!m_main)
-        return;
-    m_main->setWindowState(m_main->windowState() & ~Qt::WindowMinimized);
-    m_main->raise();
-    m_main->activateWindow();
-    m_main->show();
-}
-
-void frmSystrayMenu::AlarmEnabledClick()
-{
-    if (m_main)
-        m_main->toggleAlarm();
-}
-
-void frmSystrayMenu::SettingsClick()
-{
-    // Unlike the main window's command, the time format is not handed to the clock
-    // afterwards: a new time format waits for the next start.
-    if (m_main)
-        m_main->showSettings(false);
-}
-
-void frmSystrayMenu::AboutClick()
-{
-    if (m_main)
-        m_main->showAbout();
-}
-
-void frmSystrayMenu::ExitClick()
-{
-    if (m_main)
-        m_main->exitProgram();
 }
 
 } // namespace belvane

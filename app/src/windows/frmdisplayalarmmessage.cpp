@@ -32,6 +32,18 @@ namespace {
 
 constexpr int TickMs = 500;
 
+// The tray's words for what the reminder says; nullptr leaves the tip as it is.
+const char *trayTipFor(AlarmReminder::Tip tip)
+{
+    switch (tip) {
+    case AlarmReminder::Tip::Unchanged: return nullptr;
+    case AlarmReminder::Tip::AlarmActivated: return TipAlarmActivated;
+    case AlarmReminder::Tip::SleepActivated: return TipSleepActivated;
+    case AlarmReminder::Tip::AlarmIgnored: return TipAlarmIgnored;
+    }
+    return nullptr;
+}
+
 // A bell: the blink pair differs in colour and in the clapper's swing, so it reads as
 // ringing even in a monochrome tray.
 QPixmap drawBell(int size, const QColor &body, qreal swing)
@@ -260,17 +272,17 @@ void frmDisplayAlarmMessage::playAlarmAgain()
         m_ownSound = true;
 }
 
-void frmDisplayAlarmMessage::showStatus(const char *trayTip)
+void frmDisplayAlarmMessage::showStatus(AlarmReminder::Tip tip)
 {
     m_statusPanel->setText(m_reminder.statusText());
-    if (trayTip)
-        m_tray.SetTrayTip(belvane::trayTip(trayTip));
+    if (const char *text = trayTipFor(tip))
+        m_tray.SetTrayTip(trayTip(text));
 }
 
 void frmDisplayAlarmMessage::apply(const AlarmReminder::Step &step)
 {
     if (!step.showAfterSound)
-        showStatus(step.trayTip);
+        showStatus(step.tip);
     if (step.bringToFront)
         bringToFront();
     if (step.soundAgain)
@@ -278,9 +290,9 @@ void frmDisplayAlarmMessage::apply(const AlarmReminder::Step &step)
     if (step.showAfterSound) {
         // A sound of the window's own is playing: its end shows them (see the constructor).
         m_showAfterSound = m_ownSound;
-        m_tipAfterSound = step.trayTip;
+        m_tipAfterSound = step.tip;
         if (!m_showAfterSound)
-            showStatus(step.trayTip);
+            showStatus(step.tip);
     }
 }
 
@@ -317,7 +329,7 @@ void frmDisplayAlarmMessage::SleepCommandClick()
     // The user's answer stands: a reminder sound that ends afterwards no longer says
     // "Alarm Ignored".
     m_showAfterSound = false;
-    m_tray.SetTrayTip(trayTip(m_reminder.SleepCommandClick(quartzel::currentDateTime())));
+    m_tray.SetTrayTip(trayTip(trayTipFor(m_reminder.SleepCommandClick(quartzel::currentDateTime()))));
     emit alarmSnoozed();
 }
 

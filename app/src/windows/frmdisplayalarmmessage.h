@@ -98,7 +98,7 @@ private:
     void load(const QDateTime &wentOffAt);
     void bringToFront();
     void apply(const AlarmReminder::Step &step);
-    void showStatus(const char *trayTip);
+    void showStatus(AlarmReminder::Tip tip);
     void playAlarmAgain();
 
     ProgramSettings &m_settings;
@@ -115,7 +115,7 @@ private:
     bool m_ownSound = false;
     // The reminder's status and tip wait for the end of its sound.
     bool m_showAfterSound = false;
-    const char *m_tipAfterSound = nullptr;
+    AlarmReminder::Tip m_tipAfterSound = AlarmReminder::Tip::Unchanged;
 };
 
 } // namespace belvane

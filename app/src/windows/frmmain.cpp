@@ -128,7 +128,15 @@ frmSystrayMenu *frmMain::systrayMenu()
 {
     if (!m_systrayMenu && m_loaded && !m_unloaded) {
         const bool on = m_settings.Settings().AlarmEnabled == quartzel::FlagTrue;
-        m_systrayMenu = new frmSystrayMenu(this, on);
+        m_systrayMenu = new frmSystrayMenu(m_tray, on);
+        connect(m_systrayMenu, &frmSystrayMenu::restoreRequested, this, [this] { restoreFromTray(); });
+        connect(m_systrayMenu, &frmSystrayMenu::showClockRequested, this, &frmMain::showFromTrayMenu);
+        connect(m_systrayMenu, &frmSystrayMenu::alarmToggleRequested, this, &frmMain::toggleAlarm);
+        // Unlike the main window's command, the time format is not handed to the clock
+        // afterwards: a new time format waits for the next start.
+        connect(m_systrayMenu, &frmSystrayMenu::settingsRequested, this, [this] { showSettings(false); });
+        connect(m_systrayMenu, &frmSystrayMenu::aboutRequested, this, &frmMain::showAbout);
+        connect(m_systrayMenu, &frmSystrayMenu::exitRequested, this, &frmMain::exitProgram);
         // Its own load caption stands only until the window's caption is written.
         setAlarmCaptions(on);
     }
@@ -572,14 +580,17 @@ bool frmMain::restoreFromTray(const QString &activationToken)
     return activateWindowWith(this, activationToken);
 }
 
+void frmMain::showFromTrayMenu()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+    show();
+}
+
 bool frmMain::hidesWhenMinimised() const
 {
     return m_tray.available();
-}
-
-bool frmMain::trayShowsMenuItself() const
-{
-    return m_tray.host() && m_tray.host()->showsMenuItself();
 }
 
 bool frmMain::keepsRunningWhenClosed() const

@@ -87,6 +87,8 @@ public:
     // is what a second start's launcher gave it (see activateWindowWith). False when the
     // window was shown but the desktop could not be asked to raise it.
     bool restoreFromTray(const QString &activationToken = QString());
+    // The tray menu's "Show Clock": out of the minimised state, raised and shown.
+    void showFromTrayMenu();
 
     // The program's exit (File Exit, the Exit button, the tray menu's Exit): the shutdown,
     // with its question about unsaved settings. Closing the window otherwise (its close
@@ -96,8 +98,6 @@ public:
     void exitProgram();
     // Whether closing the window now would leave the program running (see exitProgram).
     bool keepsRunningWhenClosed() const;
-    // Whether the tray shows the tray menu at its icon itself.
-    bool trayShowsMenuItself() const;
 
     // The system refused to wake the computer for the alarm: said once in the status
     // bar, and beside the wake option in the settings dialog from now on (an empty

@@ -1,7 +1,7 @@
-#include "programsession.h"
+#include "program/programsession.h"
 
 #include "alarm/alarmmodule.h"
-#include "desktopsession.h"
+#include "session/desktopsession.h"
 #include "settings/programsettings.h"
 #include "windows/frmdisplayalarmmessage.h"
 #include "windows/frmmain.h"

@@ -1,4 +1,4 @@
-#include "common/translations.h"
+#include "program/translations.h"
 
 #include "common/programfolder.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "alarmremote.h"
-#include "alarmsessionlink.h"
+#include "session/alarmremote.h"
+#include "session/alarmsessionlink.h"
 
 #include <QObject>
 
