@@ -10,7 +10,7 @@
 // checked (LC_ALL, QT_SCALE_FACTOR). --font-points sets the application font's size as a
 // desktop's font setting would. Prints one line per fault; the exit
 // code is 1 when there was any.
-#include "common/translations.h"
+#include "program/translations.h"
 #include "settings/alarmsettings.h"
 #include "windows/frmabout.h"
 #include "windows/frmdisplayalarmmessage.h"
