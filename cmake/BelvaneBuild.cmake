@@ -67,9 +67,11 @@ function(belvane_test_program target)
 endfunction()
 
 # The options every kind of test takes: LABELS, LOCKS, ALONE, TIMEOUT (seconds, default
-# 300), ENVIRONMENT (NAME=value...), each passed on to ctest.
+# 300), ENVIRONMENT (NAME=value...), each passed on to ctest, and COST: about how many
+# seconds the test runs, for the tests that take longest, so that ctest starts them first
+# in a build tree that has no timings of its own yet and no long test starts last.
 set(_belvane_test_flags ALONE)
-set(_belvane_test_values TIMEOUT)
+set(_belvane_test_values TIMEOUT COST)
 set(_belvane_test_lists LABELS LOCKS ENVIRONMENT)
 function(_belvane_test_properties name prefix)
   if(NOT ${prefix}_TIMEOUT)
@@ -91,6 +93,9 @@ function(_belvane_test_properties name prefix)
   endif()
   if(${prefix}_ALONE)
     set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+  if(${prefix}_COST)
+    set_tests_properties(${name} PROPERTIES COST ${${prefix}_COST})
   endif()
 endfunction()
 

@@ -158,9 +158,15 @@ include(CPack)
 belvane_script_test(package_install LABELS package LOCKS build-install TIMEOUT 600
   COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-install.sh ${CMAKE_BINARY_DIR})
 
-# The Debian packages built, checked with lintian, appstreamcli and desktop-file-validate,
-# installed on this machine with apt-get and used, then purged. Runs alone: it installs
-# into the system. Skipped (77) in a build not configured for /usr or built with sanitizers.
+# The Debian packages built and checked with lintian, appstreamcli and
+# desktop-file-validate (beside other tests: it writes only into the build folder), then
+# installed on this machine with apt-get and used, and purged (alone: that changes the
+# system). Skipped (77) in a build not configured for /usr or built with sanitizers.
+belvane_script_test(package_debian_build LABELS package LOCKS build-install TIMEOUT 900 COST 60
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-debian-packages.sh ${CMAKE_BINARY_DIR} build)
 belvane_script_test(package_debian LABELS package ALONE TIMEOUT 900
-  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-debian-packages.sh ${CMAKE_BINARY_DIR})
-set_tests_properties(package_debian PROPERTIES SKIP_RETURN_CODE 77)
+  COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/check-debian-packages.sh ${CMAKE_BINARY_DIR} install)
+set_tests_properties(package_debian_build PROPERTIES SKIP_RETURN_CODE 77
+  FIXTURES_SETUP debian_packages)
+set_tests_properties(package_debian PROPERTIES SKIP_RETURN_CODE 77
+  FIXTURES_REQUIRED debian_packages)

@@ -154,10 +154,10 @@ else
   # libfaketime preloaded into the example itself: the faketime command leaves a semaphore
   # named by its PID behind when it is killed, which a later one with the same PID trips on.
   libfaketime=$(dpkg -L libfaketime | grep -m1 '/libfaketime\.so\.1$') || fail "no libfaketime (Debian package libfaketime)"
-  # The clock starts half a minute before the alarm, time enough for the example's start on
-  # a loaded machine, which it only has in the one second of the alarm; the example is
+  # The clock starts a quarter of a minute before the alarm, many times the example's
+  # start-up on a loaded machine (it only has the alarm in its one second); the example is
   # stopped once it has told the hour.
-  timeout -s INT 120 env FAKETIME="@2026-03-02 07:59:30" LD_PRELOAD="$libfaketime" "$work/checks/readme_example" 7:59:59 \
+  timeout -s INT 120 env FAKETIME="@2026-03-02 07:59:45" LD_PRELOAD="$libfaketime" "$work/checks/readme_example" 7:59:59 \
     >"$work/example.out" 2>"$work/example.err" &
   example=$!
   pids+=($example)
