@@ -46,6 +46,8 @@ PACKAGES=(
   # and GLib's D-Bus for the test's own StatusNotifierItem host; weston, a compositor that
   # leaves the title bars to the programs, with its screenshooter
   qt6-wayland sway grim python3-gi weston
+  # the stacks of a program an end-to-end test finds hung, printed with the failure
+  gdb
   # packaging: building the Debian packages and checking them as a distribution would
   dpkg-dev file binutils lintian appstream desktop-file-utils man-db
 )

@@ -43,7 +43,10 @@ set_clock "2024-03-11 07:59:30"
 start_app
 wait_for 15 'test -n "$(main_window)"' || fail "no main window appeared"
 close_window "$(main_window)"
-wait_for 10 '! running' || fail "with the alarm off, closing the window did not end the program"
+wait_for 10 '! running' || {
+  if [ -n "$(main_window)" ]; then fail "with the alarm off, the window took no close"; fi
+  fail "with the alarm off, the window closed but the program did not end"
+}
 wait "$app" 2>/dev/null || true
 echo "ended"
 

@@ -32,9 +32,9 @@ trap cleanup EXIT
 [ -n "${BELVANE_E2E_DEBUG:-}" ] && set -x
 
 # A failure: its reason, a picture of the screen (into the script's output folder $out,
-# where it has one and an X display runs), the end of every log, and the processes the
-# test started with how each ended if it did (a desktop piece ended by something outside
-# the test shows here).
+# where it has one and an X display runs), the end of every log, the processes the test
+# started with how each ended if it did (a desktop piece ended by something outside the
+# test shows here), and the threads' stacks of the program under test ($app) if it runs.
 if ! declare -F fail >/dev/null; then
   fail() {
     echo "FAIL: $*" >&2
@@ -42,6 +42,11 @@ if ! declare -F fail >/dev/null; then
     for f in "$tmp"/*.log; do [ -e "$f" ] && { echo "--- $f" >&2; tail -n 30 "$f" >&2; }; done
     echo "--- processes started" >&2
     jobs -l >&2 || true
+    # Where the program under test is, when it still runs: a hang shows here.
+    if [ -n "${app:-}" ] && kill -0 "$app" 2>/dev/null && command -v gdb >/dev/null; then
+      echo "--- threads of $app" >&2
+      timeout 30 gdb -batch -p "$app" -ex "thread apply all bt 12" 2>/dev/null | grep -E '^(Thread|#)' >&2 || true
+    fi
     exit 1
   }
 fi
