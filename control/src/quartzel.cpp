@@ -55,6 +55,11 @@ Quartzel::Quartzel(QWidget *parent)
     d->applySizeRule();
     d->surface.resize(fixedSizeFor(d->style), d->rgb(d->backColor));
     d->drawUnlitAll();
+    // A container restores the control through its setters in one go, before it returns
+    // to the event loop. A control that is never shown (a hidden form, a tab not yet
+    // opened) must still end its restore and keep time, so the first turn of the loop
+    // ends it as the first show would.
+    QMetaObject::invokeMethod(this, [this] { d->finishRestore(); }, Qt::QueuedConnection);
 }
 
 Quartzel::~Quartzel()

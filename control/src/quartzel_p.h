@@ -142,10 +142,11 @@ struct Quartzel::Impl final : TickEvents
     // A Qt container (uic's setupUi, QUiLoader, a program's own code) restores a control
     // by calling its setters one by one in an order of its own, and never says when it is
     // done; a form saved from a designer leaves out what the user did not change. Until
-    // the control is first shown, or until ReadProperties restores it from a bag, the
-    // values it is given are the stored ones: the switch of the alarm is kept as given,
-    // whatever came before its time, and showing the control ends the restore with the
-    // clock running or stopped as reading those values from a bag would leave it.
+    // the control is first shown or the event loop first turns, or until ReadProperties
+    // restores it from a bag, the values it is given are the stored ones: the switch of
+    // the alarm is kept as given, whatever came before its time, and the end of the
+    // restore leaves the clock running or stopped as reading those values from a bag
+    // would leave it.
     bool restoring = true;
     std::optional<Flag> restoredAlarmEnabled;
     MouseEventOrder mouseOrder;
@@ -364,7 +365,8 @@ struct Quartzel::Impl final : TickEvents
     // The end of a restore through setters: the alarm switch as the container gave it, and
     // the timer as the Enabled and EnabledOnlyRuntime steps of reading a bag leave it.
     // Nothing is notified, since restoring changes nothing the container does not know,
-    // and nothing is drawn: the show that ends the restore paints next.
+    // and nothing is drawn: a show that ends the restore paints next, and a control not
+    // shown is drawn by its first tick.
     void finishRestore()
     {
         if (!restoring)

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -1154,8 +1155,8 @@ private Q_SLOTS:
         QCOMPARE(m_presenter.count, 0);
     }
 
-    // Once shown the setters are the usual ones again, and a control that is never shown
-    // is a fresh instance whose clock waits for Enabled.
+    // Once shown the setters are the usual ones again; until it is shown or the event loop
+    // turns, a control is still being restored and its clock waits.
     void restoreEndsWithTheFirstShow()
     {
         Quartzel fresh;
@@ -1196,6 +1197,72 @@ private Q_SLOTS:
         QCOMPARE(q.displayedTimeText(), QStringLiteral("14:00:01"));
         QCOMPARE(alarm.count(), 1);
         QCOMPARE(hour.count(), 1);
+    }
+
+    // A control that is not shown keeps time all the same: restored by its setters and
+    // left to the event loop, it raises each event once, on its second, and one whose
+    // second the clock steps over is not raised late.
+    void unshownControlRingsAndChimes_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("a window never shown") << "window";
+        QTest::newRow("a hidden form") << "hidden form";
+        QTest::newRow("a tab never opened") << "tab";
+        QTest::newRow("a form hidden after its show") << "hidden again";
+        QTest::newRow("a minimised window") << "minimised";
+    }
+
+    void unshownControlRingsAndChimes()
+    {
+        QFETCH(QString, where);
+        m_clock->set(at(QStringLiteral("13:59:58")));
+        QWidget form;
+        QTabWidget tabs;
+        Quartzel *q = nullptr;
+        if (where == u"window") {
+            q = new Quartzel;
+        } else if (where == u"tab") {
+            tabs.addTab(new QLabel(QStringLiteral("first")), QStringLiteral("First"));
+            auto *page = new QWidget;
+            q = new Quartzel(page);
+            tabs.addTab(page, QStringLiteral("Clock"));
+            tabs.show();
+        } else {
+            q = new Quartzel(&form);
+        }
+        const std::unique_ptr<Quartzel> topLevel(q->parent() ? nullptr : q);
+        host(*q, true);
+        // Designer's order: the switch before its time.
+        q->setProperty("AlarmEnabled", true);
+        q->setProperty("AlarmTime", QStringLiteral("13:59:59"));
+        if (where == u"hidden again") {
+            form.show();
+            form.hide();
+        } else if (where == u"minimised") {
+            form.showMinimized();
+        }
+        QCoreApplication::sendPostedEvents(q, QEvent::MetaCall);
+        QVERIFY(!q->isVisible() || where == u"minimised");
+        QSignalSpy alarm(q, &Quartzel::AlarmTriggered);
+        QSignalSpy hour(q, &Quartzel::Hour);
+        QSignalSpy halfHour(q, &Quartzel::HalfHour);
+        for (int halfSeconds = 0; halfSeconds < 6; ++halfSeconds) {
+            m_clock->advanceMs(500);
+            fireTimer1(*q);
+        }
+        QCOMPARE(q->displayedTimeText(), QStringLiteral("14:00:01"));
+        QCOMPARE(alarm.count(), 1);
+        QCOMPARE(hour.count(), 1);
+        m_clock->set(at(QStringLiteral("14:29:59")));
+        fireTimer1(*q);
+        m_clock->set(at(QStringLiteral("14:30:01")));
+        fireTimer1(*q);
+        QCOMPARE(halfHour.count(), 0);
+        m_clock->set(at(QStringLiteral("15:30:00")));
+        fireTimer1(*q);
+        fireTimer1(*q);
+        QCOMPARE(halfHour.count(), 1);
+        QCOMPARE(alarm.count(), 1);
     }
 
     void readsTheBagInItsOrder()

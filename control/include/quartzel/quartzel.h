@@ -51,12 +51,15 @@ protected:
 // within a few milliseconds of the alarm's second, whenever the control was started and
 // after the wall clock drifts from the timers' clock or is set.
 //
-// What starts the tick: showing the control. Whatever a form (uic, QUiLoader) or the
-// program's code sets before the first show is taken as the control's stored state, as
-// ReadProperties would read it: the clock then runs unless Enabled was set false, and
-// AlarmEnabled stays as set, before or after AlarmTime. In a form designer (design mode)
-// the clock runs only when EnabledOnlyRuntime is false. After the first show, Enabled
-// starts and stops the clock. A control that is never shown does not tick.
+// What starts the tick: the end of the restore, which is the first show or the first turn
+// of the event loop after the control was made, whichever comes first. Whatever a form
+// (uic, QUiLoader) or the program's code sets before then is taken as the control's
+// stored state, as ReadProperties would read it: the clock then runs unless Enabled was
+// set false, and AlarmEnabled stays as set, before or after AlarmTime. In a form designer
+// (design mode) the clock runs only when EnabledOnlyRuntime is false. After the restore,
+// Enabled starts and stops the clock. A control that is not shown (a hidden form, a tab
+// never opened, a minimised window) ticks all the same and raises its events on their
+// second.
 //
 // Alarm texts: AlarmTime accepts a time of day as H:M or H:M:S (24-hour), the same or a
 // bare hour with AM/PM or the locale's designators ("7:30 PM", "7 pm"), a date before the
@@ -167,8 +170,9 @@ public:
     bool setAlarmColor(const QColor &color);
     bool setAlarmColorValue(OleColor value);
 
-    // While the control is being restored (before it is first shown) this is the switch
-    // as given, which the clock follows once shown, even before its alarm time arrives.
+    // While the control is being restored (before it is first shown or the event loop
+    // turns) this is the switch as given, which the clock follows once the restore ends,
+    // even before its alarm time arrives.
     Flag AlarmEnabled() const;
     bool setAlarmEnabled(bool on);
     bool setAlarmEnabled(qint32 flag);
