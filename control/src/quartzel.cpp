@@ -417,7 +417,11 @@ void Quartzel::Paint()
 
 bool Quartzel::isTimerRunning() const { return d->timerRunning(); }
 QString Quartzel::displayedTimeText() const { return d->shownText; }
-QImage Quartzel::surface() const { return d->surface.image(); }
+QImage Quartzel::surface() const
+{
+    d->drawPending();
+    return d->surface.image();
+}
 std::optional<ControlError> Quartzel::lastError() const { return d->lastError; }
 void Quartzel::clearLastError() { d->lastError.reset(); }
 
@@ -426,11 +430,17 @@ QSize Quartzel::minimumSizeHint() const { return shownSizeFor(d->style, devicePi
 
 // --- widget events ---
 
-void Quartzel::paintEvent(QPaintEvent *)
+void Quartzel::paintEvent(QPaintEvent *event)
 {
     // The surface persists between paints, so an expose only shows it again. At a device
     // pixel ratio of 1.5 or more each control pixel becomes a whole block of device pixels
     // (nearest neighbour, no smoothing), so the one-pixel lines stay crisp.
+    // Nobody saw the read-out since the last tick: it is drawn now, and shown whole.
+    if (d->pendingPaint) {
+        d->drawPending();
+        if (event->region() != QRegion(rect()))
+            update();
+    }
     QPainter painter(this);
     // The engine's device is the real target (the backing store, or an image a host
     // renders into), whose ratio can differ from the screen's.

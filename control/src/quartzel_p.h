@@ -127,6 +127,14 @@ struct Quartzel::Impl final : TickEvents
     PixelSurface surface{PixelSurface::ShortStyleSize, qRgb(0, 0, 0)};
     SegmentRenderer renderer{surface};
     ClockTick tick;
+    // The read-out the last tick formed while nobody could see it, with what it is drawn
+    // in: drawn when the control is shown again, painted, or its surface read.
+    struct PendingPaint
+    {
+        TickProperties props;
+        QPalette palette;
+    };
+    std::optional<PendingPaint> pendingPaint;
     QString shownText;
     QString announcedText;
 
@@ -230,17 +238,47 @@ struct Quartzel::Impl final : TickEvents
         Q_EMIT(q->*changed)();
     }
 
+    // Whether anybody can see the read-out: while its window is hidden or minimised the
+    // ticks draw nothing and nothing goes to the display server. Showing the control
+    // again (a restore from minimised shows its children again) paints it afresh.
+    bool seen() const { return q->isVisible() && !q->window()->isMinimized(); }
+
+    void requestUpdate()
+    {
+        if (seen())
+            q->update();
+    }
+
+    // Brings the surface up to the last tick's read-out.
+    void drawPending()
+    {
+        if (const auto pending = std::exchange(pendingPaint, std::nullopt))
+            tick.PaintShown(pending->props, renderer, pending->palette);
+    }
+
     void drawUnlitAll()
     {
+        pendingPaint.reset();
         renderer.DrawUnlitAll(rgb(digitalBackColor));
         shownText.clear();
-        q->update();
+        requestUpdate();
     }
 
     void drawUnlitAlarm()
     {
+        drawPending();
         renderer.DrawUnlitAlarm(rgb(digitalBackColor));
-        q->update();
+        requestUpdate();
+    }
+
+    // The parts of the widget that show the read-out's pixels in `r`.
+    QRect widgetRect(const QRect &r) const
+    {
+        const qreal dpr = q->devicePixelRatioF();
+        const Placement at = placement(dpr);
+        const QRectF device(at.origin.x() + r.x() * at.factor, at.origin.y() + r.y() * at.factor,
+                            r.width() * at.factor, r.height() * at.factor);
+        return QRectF(device.topLeft() / dpr, device.size() / dpr).toAlignedRect();
     }
 
     void runTick()
@@ -248,8 +286,18 @@ struct Quartzel::Impl final : TickEvents
         const QTime now = currentDateTime().time();
         const TickProperties props{timeFormat, style, flash, effectiveAlarmEnabled(), alarmTime,
                                    foreColor, digitalBackColor, ampmColor, alarmColor};
+        const QTime second(now.hour(), now.minute(), now.second());
         QPointer<Quartzel> alive(q);
-        tick.Tick(QTime(now.hour(), now.minute(), now.second()), props, renderer, systemPalette(), *this);
+        const bool drawn = seen();
+        // Shares the pixels until the tick writes to the surface.
+        const QImage before = surface.image();
+        if (drawn) {
+            pendingPaint.reset();
+            tick.Tick(second, props, renderer, systemPalette(), *this);
+        } else {
+            pendingPaint = PendingPaint{props, systemPalette()};
+            tick.Tick(second, props, *this);
+        }
         if (!alive)
             return;
         shownText = tick.currentTimeText();
@@ -268,7 +316,12 @@ struct Quartzel::Impl final : TickEvents
             }
             Q_EMIT q->CurrentTimeChanged();
         }
-        q->update();
+        // Only what the tick changed goes to the screen: in a new second the separators
+        // and the digits that turned, within a second the separators alone.
+        if (drawn && !pendingPaint && seen()) {
+            for (const QRect &strip : PixelSurface::changedStrips(before, surface.image()))
+                q->update(widgetRect(strip));
+        }
     }
 
     void redrawIfRunning()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -125,6 +126,35 @@ void fireTimer1(Quartzel &q)
     QVERIFY(t && t->isActive());
     QTimerEvent e(t->timerId());
     QCoreApplication::sendEvent(t, &e);
+}
+
+// The regions of the paint events a widget receives.
+class PaintRecorder final : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+    QRegion painted() const
+    {
+        QRegion all;
+        for (const QRegion &r : regions)
+            all += r;
+        return all;
+    }
+    QList<QRegion> regions;
+};
+
+// The top-level window's pixels as the window system holds them, at the widget.
+QImage onScreen(QWidget &w)
+{
+    const QPoint origin = w.mapTo(w.window(), QPoint(0, 0));
+    return w.screen()->grabWindow(w.window()->winId(), origin.x(), origin.y(), w.width(), w.height())
+        .toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 using Call = std::function<bool(Quartzel &)>;
@@ -1263,6 +1293,117 @@ private Q_SLOTS:
         fireTimer1(*q);
         QCOMPARE(halfHour.count(), 1);
         QCOMPARE(alarm.count(), 1);
+    }
+
+    // While its window is hidden or minimised the read-out is not painted, whatever the
+    // ticks do; shown again, its first frame shows the time of that moment.
+    void unseenReadoutIsNotPainted_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("window hidden") << false;
+        QTest::newRow("window minimised") << true;
+    }
+
+    void unseenReadoutIsNotPainted()
+    {
+        QFETCH(bool, minimise);
+        m_clock->set(at(QStringLiteral("13:05:09")).addMSecs(2));
+        QWidget window;
+        auto *q = new Quartzel(&window);
+        host(*q, true);
+        q->setStyle(ecLong);
+        q->setTimeFormat(ecTwelveLeadZero);
+        q->setFlash(FlagFalse);
+        q->setAlarmTime(QStringLiteral("13:05:11"));
+        q->setAlarmEnabled(FlagTrue);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        PaintRecorder paints(q);
+        if (minimise)
+            window.showMinimized();
+        else
+            window.hide();
+        QCoreApplication::processEvents();
+        paints.regions.clear();
+        QSignalSpy alarm(q, &Quartzel::AlarmTriggered);
+        for (int halfSeconds = 0; halfSeconds < 7; ++halfSeconds) {
+            m_clock->advanceMs(500);
+            fireTimer1(*q);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(paints.regions.size(), 0);
+        QCOMPARE(alarm.count(), 1);
+        // A colour set while nobody looks is in the first frame.
+        q->setForeColorValue(0x00FF00);
+
+        if (minimise)
+            window.showNormal();
+        else
+            window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        QVERIFY(!paints.regions.isEmpty());
+        Readout r;
+        r.cells = QStringLiteral("01:05:12");
+        r.word = Readout::Pm;
+        r.alarm = true;
+        r.lit = qRgb(0, 255, 0);
+        QCOMPARE(testsupport::firstDifference(onScreen(*q), testsupport::expectedReadout(r, 98)), QString());
+    }
+
+    // A tick repaints only the columns of the read-out it changed, and nothing when it
+    // changed nothing.
+    void tickRepaintsOnlyWhatChanged_data()
+    {
+        QTest::addColumn<QString>("from"); // the tick before, at .002 or .502 into its second
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<int>("format");
+        QTest::newRow("the separators go out") << "13:05:09.002" << true << int(ecTwentyFourLeadZero);
+        QTest::newRow("a new second") << "13:05:09.502" << true << int(ecTwentyFourLeadZero);
+        QTest::newRow("a new second, steady separators") << "13:05:09.502" << false << int(ecTwentyFourLeadZero);
+        QTest::newRow("a new minute") << "13:05:59.502" << true << int(ecTwentyFourLeadZero);
+        QTest::newRow("noon in twelve hours") << "11:59:59.502" << true << int(ecTwelveLeadZero);
+        QTest::newRow("the same second, steady separators") << "13:05:09.002" << false << int(ecTwentyFourLeadZero);
+    }
+
+    void tickRepaintsOnlyWhatChanged()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, flash);
+        QFETCH(int, format);
+        m_clock->set(QDateTime(QDate(2026, 3, 2), QTime::fromString(from, QStringLiteral("HH:mm:ss.zzz"))));
+        QWidget window;
+        auto *q = new Quartzel(&window);
+        host(*q, true);
+        q->setStyle(ecLong);
+        q->setTimeFormat(ecTimeFormatConstants(format));
+        q->setFlash(toFlag(flash));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        PaintRecorder paints(q);
+        const QImage before = q->surface();
+        m_clock->advanceMs(500);
+        fireTimer1(*q);
+        QCoreApplication::processEvents();
+        const QImage after = q->surface();
+        QCOMPARE(onScreen(*q), after);
+
+        const QRegion painted = paints.painted();
+        bool anyChange = false;
+        for (int x = 0; x < after.width(); ++x) {
+            bool columnChanged = false;
+            for (int y = 0; y < after.height(); ++y)
+                columnChanged = columnChanged || before.pixel(x, y) != after.pixel(x, y);
+            anyChange = anyChange || columnChanged;
+            QVERIFY2(columnChanged || !painted.intersects(QRect(x, 0, 1, after.height())),
+                     qPrintable(QStringLiteral("column %1 painted without a change").arg(x)));
+            for (int y = 0; y < after.height(); ++y)
+                QVERIFY2(before.pixel(x, y) == after.pixel(x, y) || painted.contains(QPoint(x, y)),
+                         qPrintable(QStringLiteral("(%1,%2) changed but not painted").arg(x).arg(y)));
+        }
+        QCOMPARE(anyChange, !paints.regions.isEmpty());
     }
 
     void readsTheBagInItsOrder()

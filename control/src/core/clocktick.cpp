@@ -74,28 +74,36 @@ void ClockTick::refreshAlarmText(const QString &alarmTime, qint32 format)
 void ClockTick::Tick(QTime sampled, const TickProperties &props, SegmentRenderer &renderer,
                      const QPalette &palette, TickEvents &events)
 {
-    const QRgb fore = resolveColor(props.ForeColor, palette);
-    const QRgb unlit = resolveColor(props.DigitalBackColor, palette);
+    form(sampled, props);
+    PaintShown(props, renderer, palette);
+    raiseEvents(props, events);
+}
+
+void ClockTick::Tick(QTime sampled, const TickProperties &props, TickEvents &events)
+{
+    form(sampled, props);
+    raiseEvents(props, events);
+}
+
+void ClockTick::form(QTime sampled, const TickProperties &props)
+{
     const qint32 format = props.TimeFormat;
     const bool twelveHour = isTwelveHourFormat(format);
 
-    // 1.
-    renderer.DrawUnlitDigits(unlit);
-
-    // 2. Whole seconds only: two ticks within one second must form the same texts. A time
+    // Whole seconds only: two ticks within one second must form the same texts. A time
     // that is no time (a clock source that failed) forms empty texts: every cell stays
     // unlit and no event is raised, rather than showing and chiming a made-up midnight.
     const QTime now = sampled.isValid() ? QTime(sampled.hour(), sampled.minute(), sampled.second())
                                         : QTime();
+    m_shownValid = now.isValid();
     TimeModule::formatTimeInto(now, ecTwentyFourLeadZero, m_displayText);
 
-    // 3. The current-time text is DisplayText rendered in the control's format; since
+    // The current-time text is DisplayText rendered in the control's format; since
     // DisplayText is the canonical 24-hour text of `now`, rendering `now` directly gives
     // the same text without a parse.
     TimeModule::formatTimeInto(now, format, m_currentText);
     refreshAlarmText(props.AlarmTime, format);
 
-    // 4.
     if (twelveHour && now.isValid()) {
         const int h = now.hour();
         m_isAM = toFlag(h < 12);
@@ -104,14 +112,28 @@ void ClockTick::Tick(QTime sampled, const TickProperties &props, SegmentRenderer
         m_displayText[1] = QChar(u'0' + h12 % 10);
     }
 
-    // 5.
+    // Separators that do not flash are lit whenever the read-out has one; the blink turns
+    // once a tick.
+    if (!isTrue(props.Flash) && m_displayText.left(8).contains(u':'))
+        m_separatorOn = FlagTrue;
+    m_shownSeparatorOn = m_separatorOn;
+    m_separatorOn = Flag(~m_separatorOn);
+}
+
+void ClockTick::PaintShown(const TickProperties &props, SegmentRenderer &renderer, const QPalette &palette) const
+{
+    const QRgb fore = resolveColor(props.ForeColor, palette);
+    const QRgb unlit = resolveColor(props.DigitalBackColor, palette);
+    const qint32 format = props.TimeFormat;
+    const bool twelveHour = isTwelveHourFormat(format);
+
+    renderer.DrawUnlitDigits(unlit);
+
     const bool noLeadZero = format == ecTwelveNoLeadZero || format == ecTwentyFourNoLeadZero;
     for (int cell = 0; cell < 8 && cell < m_displayText.size(); ++cell) {
         const QChar c = m_displayText[cell];
         if (c == u':') {
-            if (!isTrue(props.Flash))
-                m_separatorOn = FlagTrue;
-            renderer.DrawSeparator(cell, isTrue(m_separatorOn) ? fore : unlit);
+            renderer.DrawSeparator(cell, isTrue(m_shownSeparatorOn) ? fore : unlit);
             continue;
         }
         const int digit = digitAt(m_displayText, cell);
@@ -120,27 +142,26 @@ void ClockTick::Tick(QTime sampled, const TickProperties &props, SegmentRenderer
         renderer.DrawDigit(cell, digit, fore);
     }
 
-    // 6.
-    m_separatorOn = Flag(~m_separatorOn);
-
-    // 7.
     renderer.DrawUnlitAmPm(unlit);
-    if (props.Style == ecLong && twelveHour && now.isValid())
+    if (props.Style == ecLong && twelveHour && m_shownValid)
         renderer.DrawAmPmIndicator(m_isAM == FlagTrue, resolveColor(props.AMPMColor, palette));
 
-    // 8.
     renderer.DrawUnlitAlarm(unlit);
     if (isTrue(props.AlarmEnabled) && props.Style == ecLong)
         renderer.DrawAlarmIndicator(resolveColor(props.AlarmColor, palette));
+}
 
-    // 9. An empty text is no time: with a format outside 0..3 both texts are empty and
-    // must not count as a match.
+void ClockTick::raiseEvents(const TickProperties &props, TickEvents &events)
+{
+    // An empty text is no time: with a format outside 0..3 both texts are empty and must
+    // not count as a match.
     const bool alarmMatches = isTrue(props.AlarmEnabled) && !m_currentText.isEmpty()
         && m_currentText == m_alarmText;
     latchStep(alarmMatches, m_alarmLatch, m_raisingAlarm, [&] { events.AlarmTriggered(); });
 
-    // 10. and 11. read DisplayText as it stands now: a tick run inside the alarm handler
-    // may have rewritten it, and its later time is the one that must decide the latches.
+    // The hour and the half hour read DisplayText as it stands now: a tick run inside the
+    // alarm handler may have rewritten it, and its later time is the one that must decide
+    // the latches.
     const bool fullHour = twoDigitsAt(m_displayText, 3) == 0 && twoDigitsAt(m_displayText, 6) == 0;
     latchStep(fullHour, m_hourLatch, m_raisingHour, [&] { events.Hour(); });
 

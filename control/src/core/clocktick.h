@@ -52,11 +52,20 @@ public:
 // raise an event whose handler is still running: otherwise the same second would raise
 // the same alarm or chime a second time inside the first one. The latch is still set only
 // once the outermost handler has returned.
+//
+// A host whose read-out nobody can see (its window hidden or minimised) ticks without a
+// renderer: the texts, the separator's blink and the events go on as before, and
+// PaintShown() draws the read-out the last tick formed once somebody looks again.
 class ClockTick final
 {
 public:
     void Tick(QTime sampled, const TickProperties &props, SegmentRenderer &renderer,
               const QPalette &palette, TickEvents &events);
+    // The same tick with nothing drawn.
+    void Tick(QTime sampled, const TickProperties &props, TickEvents &events);
+    // Draws the read-out the last tick formed, as that tick would have drawn it with
+    // these properties.
+    void PaintShown(const TickProperties &props, SegmentRenderer &renderer, const QPalette &palette) const;
 
     const QString &DisplayText() const noexcept { return m_displayText; }
     Flag IsAM() const noexcept { return m_isAM; }
@@ -73,6 +82,8 @@ public:
 
 private:
     void refreshAlarmText(const QString &alarmTime, qint32 format);
+    void form(QTime sampled, const TickProperties &props);
+    void raiseEvents(const TickProperties &props, TickEvents &events);
 
     QString m_displayText;
     Flag m_isAM = FlagFalse;
@@ -80,6 +91,9 @@ private:
     Flag m_alarmLatch = FlagFalse;
     Flag m_hourLatch = FlagFalse;
     Flag m_halfHourLatch = FlagFalse;
+    // What the last tick's read-out shows: its separators and whether it had a time.
+    Flag m_shownSeparatorOn = FlagFalse;
+    bool m_shownValid = false;
 
     // Per-tick texts kept as members so their buffers are reused from tick to tick.
     QString m_currentText;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QRect>
 #include <QRgb>
 #include <QSize>
 
@@ -42,6 +44,11 @@ public:
     int width() const noexcept { return m_image.width(); }
     int height() const noexcept { return m_image.height(); }
     const QImage &image() const noexcept { return m_image; }
+
+    // The columns in which `after` differs from `before`, as full-height strips from
+    // left to right, neighbouring columns joined; the whole of `after` when the sizes
+    // differ.
+    static QList<QRect> changedStrips(const QImage &before, const QImage &after);
 
 private:
     QImage m_image;
