@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include <cstdlib>
@@ -157,6 +159,45 @@ private:
     Log *m_log;
 };
 
+// Counts the paint events each of a window's widgets receives, by object name.
+class PaintCounter final : public QObject
+{
+public:
+    explicit PaintCounter(QWidget &window)
+    {
+        window.installEventFilter(this);
+        for (QWidget *w : window.findChildren<QWidget *>())
+            w->installEventFilter(this);
+    }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++counts[o->objectName()];
+        return false;
+    }
+    int total() const
+    {
+        int sum = 0;
+        for (int n : counts)
+            sum += n;
+        return sum;
+    }
+    QHash<QString, int> counts;
+};
+
+// Half a second of the program's time: the clock moved, then the clock's tick and the
+// window's, as their timers would deliver them.
+void halfSecond(frmMain &w, quartzel::ManualClock &clock)
+{
+    clock.advanceMs(500);
+    if (QTimer *t = w.clock()->findChild<QTimer *>(QStringLiteral("Timer1")); t && t->isActive()) {
+        QTimerEvent e(t->timerId());
+        QCoreApplication::sendEvent(t, &e);
+    }
+    w.ClockTimerTick();
+    QCoreApplication::processEvents();
+}
+
 // Opens one of the main window's windows by its name in the tests' tables ("alarm",
 // "settings", "about"; "main" opens none) and returns it, the main window for "main".
 QWidget *openWindow(frmMain &w, const QString &window)
@@ -204,6 +245,9 @@ private slots:
     void maximiseWithoutAButtonIsUndone();
     void minimiseAndTrayRestore_data();
     void minimiseAndTrayRestore();
+    void nothingIsPaintedWhileNobodyLooks_data();
+    void nothingIsPaintedWhileNobodyLooks();
+    void textsArePaintedOnlyWhenTheyChange();
     void trayMenuItems();
     void rightButtonWhereTheTrayShowsTheMenu_data();
     void rightButtonWhereTheTrayShowsTheMenu();
@@ -788,6 +832,74 @@ void tst_frmMain::minimiseAndTrayRestore()
     } else {
         QVERIFY(w.isHidden());
     }
+}
+
+void tst_frmMain::nothingIsPaintedWhileNobodyLooks_data()
+{
+    QTest::addColumn<bool>("trayPresent");
+    QTest::newRow("hidden in the tray") << true;
+    QTest::newRow("minimised without a tray") << false;
+}
+
+// Minutes pass, midnight among them, while the window is hidden or minimised: nothing in
+// it is painted, the clock still chimes, and shown again it shows the new day and time.
+void tst_frmMain::nothingIsPaintedWhileNobodyLooks()
+{
+    QFETCH(bool, trayPresent);
+    Fixture f;
+    f.clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 0)));
+    f.host.available = trayPresent;
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    const QString before = text(w, "LocalDateLabel");
+
+    w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    PaintCounter paints(w);
+    QSignalSpy hour(w.clock(), &quartzel::Quartzel::Hour);
+    for (int i = 0; i < 2 * 90; ++i)
+        halfSecond(w, f.clock);
+    QCOMPARE(paints.counts, (QHash<QString, int>{}));
+    QCOMPARE(hour.count(), 1);
+
+    w.restoreFromTray();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    QCOMPARE(w.clock()->displayedTimeText(), QStringLiteral("12:00:30 AM"));
+    QVERIFY(text(w, "LocalDateLabel") != before);
+    QVERIFY(paints.counts.value(QStringLiteral("Quartzel1")) > 0);
+}
+
+// Shown, ticks repaint the read-out alone: the date and the status panels only when
+// their texts change.
+void tst_frmMain::textsArePaintedOnlyWhenTheyChange()
+{
+    Fixture f;
+    f.clock.set(QDateTime(QDate(2026, 3, 2), QTime(23, 59, 50)));
+    frmMain w(f.settings, f.tray, f.player);
+    f.host.window = &w;
+    w.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    PaintCounter paints(w);
+    for (int i = 0; i < 2 * 5; ++i)
+        halfSecond(w, f.clock);
+    // A change of the settings that leaves every text as it was.
+    f.edit([](AlarmSettings &s) { s.AlarmMessage = QStringLiteral("Another message"); });
+    QCoreApplication::processEvents();
+    QVERIFY(paints.counts.value(QStringLiteral("Quartzel1")) > 0);
+    for (const char *name : {"LocalDateLabel", "Panel1", "Panel2", "Panel3"})
+        QVERIFY2(paints.counts.value(QLatin1String(name)) == 0, name);
+
+    for (int i = 0; i < 2 * 10; ++i)
+        halfSecond(w, f.clock);
+    QVERIFY(paints.counts.value(QStringLiteral("LocalDateLabel")) > 0);
+    f.edit([](AlarmSettings &s) { s.AlarmSilent = quartzel::FlagTrue; });
+    QCoreApplication::processEvents();
+    QVERIFY(paints.counts.value(QStringLiteral("Panel3")) > 0);
 }
 
 void tst_frmMain::trayMenuItems()

@@ -503,15 +503,23 @@ void frmMain::ClockTimerTick()
         m_soundWatch->check();
     }
     const QDateTime now = quartzel::currentDateTime();
-    // Formatting a date asks the system locale; a tick does it only when the day, the
-    // format or the locale has changed.
-    const QString &format = m_settings.Settings().DateFormat;
-    if (now.date() != m_shownDate || format != m_shownDateFormat) {
-        m_shownDate = now.date();
-        m_shownDateFormat = format;
-        m_localDateLabel->setText(formatDateSetting(m_shownDate, format));
-    }
+    // Nobody sees the date while the window is hidden or minimised; showing it again
+    // brings the date up to the day.
+    if (isVisible() && !isMinimized())
+        showDate(now.date());
     keepTicksInPhase(now);
+}
+
+void frmMain::showDate(const QDate &today)
+{
+    // Formatting a date asks the system locale, and a new text repaints the label: done
+    // only when the day, the format or the locale has changed.
+    const QString &format = m_settings.Settings().DateFormat;
+    if (today == m_shownDate && format == m_shownDateFormat)
+        return;
+    m_shownDate = today;
+    m_shownDateFormat = format;
+    m_localDateLabel->setText(formatDateSetting(m_shownDate, format));
 }
 
 void frmMain::setAlarmCaptions(bool alarmOn)
@@ -636,6 +644,7 @@ void frmMain::showEvent(QShowEvent *event)
     setSkipTaskbar(this, m_tray.available());
     setFixedPlaceHints(this);
     QMainWindow::showEvent(event);
+    showDate(quartzel::currentDateTime().date());
 }
 
 void frmMain::closeEvent(QCloseEvent *event)

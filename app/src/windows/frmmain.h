@@ -148,6 +148,7 @@ private:
     void showAlarmTime();
     void setAlarmCaptions(bool alarmOn);
     void applyAlarmToClock();
+    void showDate(const QDate &today);
     void keepTicksInPhase(const QDateTime &now);
     void restartTicks();
     void unload();
