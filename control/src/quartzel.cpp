@@ -432,15 +432,15 @@ QSize Quartzel::minimumSizeHint() const { return shownSizeFor(d->style, devicePi
 
 void Quartzel::paintEvent(QPaintEvent *event)
 {
-    // The surface persists between paints, so an expose only shows it again. At a device
-    // pixel ratio of 1.5 or more each control pixel becomes a whole block of device pixels
-    // (nearest neighbour, no smoothing), so the one-pixel lines stay crisp.
     // Nobody saw the read-out since the last tick: it is drawn now, and shown whole.
     if (d->pendingPaint) {
         d->drawPending();
         if (event->region() != QRegion(rect()))
             update();
     }
+    // The surface persists between paints, so an expose only shows it again. At a device
+    // pixel ratio of 1.5 or more each control pixel becomes a whole block of device pixels
+    // (nearest neighbour, no smoothing), so the one-pixel lines stay crisp.
     QPainter painter(this);
     // The engine's device is the real target (the backing store, or an image a host
     // renders into), whose ratio can differ from the screen's.
