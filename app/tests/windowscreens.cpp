@@ -54,16 +54,16 @@ QTextStream &log()
 int g_faults = 0;
 QDir g_out;
 
-// Waits until the window manager has shown the window, then until its first paints have
-// reached the X server: sync() delivers what is pending (layouts, paints, the backing
-// store's flush), waits for the server to have handled every request, and delivers what
-// that brought (the window manager's configure and focus events, and their repaints).
+// Waits until the window manager has framed and shown the window and the first paints
+// are done.
 void settle(QWidget *w)
 {
     if (w->windowHandle())
         (void)QTest::qWaitForWindowExposed(w->windowHandle(), 3000);
-    for (int i = 0; i < 2; ++i)
-        QGuiApplication::sync();
+    for (int i = 0; i < 6; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(50);
+    }
 }
 
 // The window's frame once the window manager has told its size: just after mapping, a
