@@ -3,6 +3,7 @@
 #include "help/helpviewer.h"
 #include "windows/frmsettings.h"
 #include "common/programfolder.h"
+#include "program/translations.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "alarm/messageexpansion.h"
@@ -23,12 +24,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTranslator>
 
 using namespace belvane;
 
 namespace {
 
 const QString HelpSource = QStringLiteral(BELVANE_HELP_SOURCE_DIR);
+
+// The languages the help is translated into, each a subfolder of the help.
+QStringList helpLanguages()
+{
+    return QStringLiteral(BELVANE_HELP_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
 
 QString readPage(const QString &path)
 {
@@ -38,9 +46,20 @@ QString readPage(const QString &path)
     return QString::fromUtf8(f.readAll());
 }
 
-QStringList helpPages()
+// The English pages, or those of one language.
+QStringList helpPages(const QString &language = {})
 {
-    return QDir(HelpSource).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    return QDir(HelpSource + QLatin1Char('/') + language).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+// Every page in every language, English first, as paths relative to the help folder.
+QStringList allHelpPages()
+{
+    QStringList out = helpPages();
+    for (const QString &language : helpLanguages())
+        for (const QString &page : helpPages(language))
+            out << language + QLatin1Char('/') + page;
+    return out;
 }
 
 QStringList hrefsOf(const QString &html)
@@ -78,6 +97,18 @@ private:
     HelpDialog m_saved = helpDialog();
 };
 
+// Undoes installTranslations(): the translators it installs are children of the
+// application, and the help language and the default locale go back to English.
+void dropTranslations()
+{
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    setHelpLanguage(QString());
+    QLocale::setDefault(QLocale::system());
+}
+
 } // namespace
 
 class tst_Help : public QObject
@@ -97,6 +128,10 @@ private slots:
     void setUpResetsCommandAndKeyword();
     void pageForRequest_data();
     void pageForRequest();
+    void pageInHelpLanguage_data();
+    void pageInHelpLanguage();
+    void localePicksHelpLanguage_data();
+    void localePicksHelpLanguage();
     void commands_data();
     void commands();
     void f1OpensHelp_data();
@@ -105,9 +140,13 @@ private slots:
     void pagesRender();
     void linksResolve_data();
     void linksResolve();
+    void everyPageReachableFromContents_data();
     void everyPageReachableFromContents();
+    void everyLanguageHasEveryPage_data();
+    void everyLanguageHasEveryPage();
     void missingHelpIsReported_data();
     void missingHelpIsReported();
+    void placeholdersDocumented_data();
     void placeholdersDocumented();
     void helpFromModalDialogTakesInput();
 
@@ -161,6 +200,93 @@ void tst_Help::pageForRequest()
 
     const QUrl url = helpPageFor({HelpSource, command, context, keyword});
     QCOMPARE(url, QUrl::fromLocalFile(QDir(HelpSource).absoluteFilePath(page)));
+}
+
+void tst_Help::pageInHelpLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qint16>("command");
+    QTest::addColumn<qint32>("context");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("German topic") << "de" << HelpCommandContext << 26 << "" << "de/helpme.html";
+    QTest::newRow("German contents") << "de" << HelpCommandContents << 0 << "" << "de/contents.html";
+    QTest::newRow("German index") << "de" << HelpCommandIndex << 0 << "" << "de/keywords.html";
+    QTest::newRow("German keyword") << "de" << HelpCommandIndex << 0 << "Infobereich" << "de/tray.html";
+    QTest::newRow("English keyword, German page") << "de" << HelpCommandIndex << 0 << "Alarm loop"
+                                                  << "de/settings.html#general";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << HelpCommandContext << 18 << "" << "pt_BR/settings.html";
+    QTest::newRow("Simplified Chinese") << "zh_CN" << HelpCommandContext << 12 << "" << "zh_CN/alarm.html";
+    QTest::newRow("a language without help is English") << "sw" << HelpCommandContext << 26 << ""
+                                                         << "helpme.html";
+    QTest::newRow("English") << "" << HelpCommandContext << 26 << "" << "helpme.html";
+}
+
+void tst_Help::pageInHelpLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(qint16, command);
+    QFETCH(qint32, context);
+    QFETCH(QString, keyword);
+    QFETCH(QString, page);
+
+    setHelpLanguage(language);
+    const auto restore = qScopeGuard([] { setHelpLanguage(QString()); });
+    QCOMPARE(helpPageFor({HelpSource, command, context, keyword}),
+             QUrl::fromLocalFile(QDir(HelpSource).absoluteFilePath(page)));
+
+    // A page the language lacks is shown in English; the others stay translated.
+    QTemporaryDir dir;
+    for (const QString &name : {QStringLiteral("contents.html"), QStringLiteral("helpme.html")}) {
+        QFile english(dir.filePath(name));
+        QVERIFY(english.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("de")));
+    QFile translated(dir.filePath(QStringLiteral("de/contents.html")));
+    QVERIFY(translated.open(QIODevice::WriteOnly));
+    setHelpLanguage(QStringLiteral("de"));
+    QCOMPARE(helpPageFor({dir.path(), HelpCommandContext, HelpMeTopic, {}}),
+             QUrl::fromLocalFile(dir.filePath(QStringLiteral("helpme.html"))));
+    QCOMPARE(helpPageFor({dir.path(), HelpCommandContents, 0, {}}),
+             QUrl::fromLocalFile(dir.filePath(QStringLiteral("de/contents.html"))));
+}
+
+void tst_Help::localePicksHelpLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("folder"); // the help's subfolder shown; empty for English
+
+    QTest::newRow("German") << "de_DE" << "de";
+    QTest::newRow("Austrian German") << "de_AT" << "de";
+    QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR";
+    QTest::newRow("Japanese") << "ja_JP" << "ja";
+    QTest::newRow("Swahili, not translated") << "sw_KE" << "";
+    QTest::newRow("English") << "en_GB" << "";
+}
+
+void tst_Help::localePicksHelpLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, folder);
+
+    // The program's start-up: the translations for the locale, then the help.
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard(dropTranslations);
+    installTranslations();
+    QCOMPARE(helpLanguage(), folder);
+    helpDialog() = HelpDialog{HelpSource, HelpCommandContext, 0, {}};
+    helpMe();
+    const QString shown = QDir(HelpSource).absoluteFilePath(
+        folder.isEmpty() ? QStringLiteral("helpme.html") : folder + QStringLiteral("/helpme.html"));
+    QCOMPARE(helpViewer()->currentPage(), QUrl::fromLocalFile(shown));
+    // The viewer's own buttons stay in its language.
+    const QString contents = QCoreApplication::translate("belvane::HelpViewer", "&Contents");
+    for (QPushButton *b : helpViewer()->findChildren<QPushButton *>())
+        if (b->text() == contents)
+            QTest::mouseClick(b, Qt::LeftButton);
+    QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).fileName(), QStringLiteral("contents.html"));
+    QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).absolutePath(), QFileInfo(shown).absolutePath());
 }
 
 void tst_Help::commands_data()
@@ -258,7 +384,7 @@ void tst_Help::f1OpensHelp()
 void tst_Help::pagesRender_data()
 {
     QTest::addColumn<QString>("page");
-    for (const QString &page : helpPages())
+    for (const QString &page : allHelpPages())
         QTest::newRow(qPrintable(page)) << page;
 }
 
@@ -278,16 +404,18 @@ void tst_Help::pagesRender()
 
 void tst_Help::linksResolve_data()
 {
-    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("path");
     QVERIFY(helpPages().size() >= 9);
-    for (const QString &page : helpPages())
+    for (const QString &page : allHelpPages())
         QTest::newRow(qPrintable(page)) << page;
 }
 
 void tst_Help::linksResolve()
 {
-    QFETCH(QString, page);
-    const QDir dir(HelpSource);
+    QFETCH(QString, path);
+    // A translated page links the pages of its own language.
+    const QDir dir(QFileInfo(QDir(HelpSource).absoluteFilePath(path)).absolutePath());
+    const QString page = QFileInfo(path).fileName();
     const QString html = readPage(dir.absoluteFilePath(page));
     const QStringList links = hrefsOf(html);
     QVERIFY(!links.isEmpty());
@@ -302,9 +430,18 @@ void tst_Help::linksResolve()
     }
 }
 
+void tst_Help::everyPageReachableFromContents_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : helpLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void tst_Help::everyPageReachableFromContents()
 {
-    const QDir dir(HelpSource);
+    QFETCH(QString, language);
+    const QDir dir(HelpSource + QLatin1Char('/') + language);
     QSet<QString> reached{QString::fromLatin1(HelpContentsPage)};
     QStringList queue{QString::fromLatin1(HelpContentsPage)};
     while (!queue.isEmpty()) {
@@ -317,11 +454,38 @@ void tst_Help::everyPageReachableFromContents()
             }
         }
     }
-    for (const QString &page : helpPages())
+    for (const QString &page : helpPages(language))
         QVERIFY2(reached.contains(page), qPrintable(page));
     for (const HelpTopic &topic : HelpTopics)
         QVERIFY2(reached.contains(QString::fromLatin1(topic.page)), topic.page);
     QVERIFY(reached.contains(QString::fromLatin1(HelpIndexPage)));
+}
+
+void tst_Help::everyLanguageHasEveryPage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : helpLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_Help::everyLanguageHasEveryPage()
+{
+    QFETCH(QString, language);
+    QCOMPARE(helpPages(language), helpPages());
+    for (const QString &page : helpPages()) {
+        const QString english = readPage(QDir(HelpSource).absoluteFilePath(page));
+        const QString translated = readPage(QDir(HelpSource).absoluteFilePath(language + QLatin1Char('/') + page));
+        // Every section a link may name, from any language, is there.
+        QCOMPARE(anchorsOf(translated), anchorsOf(english));
+        // The same pages and sections are linked (the index sorts its keywords in each
+        // language's order).
+        QStringList linked = hrefsOf(translated), linkedInEnglish = hrefsOf(english);
+        linked.sort();
+        linkedInEnglish.sort();
+        QCOMPARE(linked, linkedInEnglish);
+        const QString lang = QString(language).replace(QLatin1Char('_'), QLatin1Char('-'));
+        QVERIFY2(translated.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)), qPrintable(page + " " + lang));
+    }
 }
 
 void tst_Help::missingHelpIsReported_data()
@@ -356,20 +520,31 @@ void tst_Help::missingHelpIsReported()
         QVERIFY2(shown.contains(path), qPrintable(shown));
 }
 
+void tst_Help::placeholdersDocumented_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    for (const QString &language : helpLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void tst_Help::placeholdersDocumented()
 {
+    QFETCH(QString, language);
     // Every letter the message expansion answers is listed on the placeholder page.
-    const QString page = readPage(HelpSource + QStringLiteral("/placeholders.html"));
+    const QString page = readPage(HelpSource + QLatin1Char('/') + language + QStringLiteral("/placeholders.html"));
     QVERIFY(!page.isEmpty());
     const QDateTime at(QDate(2024, 3, 14), QTime(8, 0, 0));
     for (char c = ' '; c <= '~'; ++c) {
         const QString placeholder = QStringLiteral("%") + QLatin1Char(c);
         if (c == '%' || expandMessage(placeholder, at, QStringLiteral("Ann"), defaultAlarmSettings()) != placeholder)
-            QVERIFY2(page.contains(QStringLiteral("<td>") + placeholder) || page.contains(QStringLiteral(" or ") + placeholder),
+            QVERIFY2(page.contains(QRegularExpression(QStringLiteral("(<td>|\\s)%1[\\s<]")
+                                                          .arg(QRegularExpression::escape(placeholder)))),
                      qPrintable(placeholder));
     }
     // The times are those at which the alarm went off.
-    QVERIFY(page.contains(QStringLiteral("the moment the alarm went off")));
+    if (language.isEmpty())
+        QVERIFY(page.contains(QStringLiteral("the moment the alarm went off")));
 }
 
 void tst_Help::helpFromModalDialogTakesInput()

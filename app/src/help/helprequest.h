@@ -29,6 +29,14 @@ struct HelpDialog
 // <program folder>/help
 QString defaultHelpFile();
 
+// The language of the help pages: the name of a subfolder of the help folder that holds
+// the pages in that language (help/de/contents.html), or empty for the English pages in
+// the help folder itself. Set once at start-up to the language the program's translation
+// was loaded for, so that the help speaks the language of the windows. A page missing in
+// that language is shown in English.
+void setHelpLanguage(const QString &language);
+QString helpLanguage();
+
 // File names of the pages with a fixed role, relative to the help folder.
 inline constexpr const char *HelpContentsPage = "contents.html";
 inline constexpr const char *HelpIndexPage = "keywords.html";
@@ -49,10 +57,11 @@ inline constexpr HelpTopic HelpTopics[] = {
     {HelpMeTopic, "helpme.html"},
 };
 
-// The page a request shows. An unknown topic or keyword falls back to the contents page
-// for the context command and to the index for the index command, so the viewer always
-// has something to show; a missing help folder gives a URL to a missing file, which the
-// viewer reports.
+// The page a request shows, in the help language where the page exists in it. An unknown
+// topic or keyword falls back to the contents page for the context command and to the
+// index for the index command, so the viewer always has something to show; a keyword is
+// looked up in the index of the help language, then in the English one. A missing help
+// folder gives a URL to a missing file, which the viewer reports.
 QUrl helpPageFor(const HelpDialog &request);
 
 } // namespace belvane

@@ -8,10 +8,10 @@ namespace belvane {
 // program folder, beside the executable in the build tree, share/belvane when installed.
 QString translationsFolder();
 
-// Puts the program, the clock control and Qt itself into the user's language (the
-// system locale's list of languages, LANGUAGE included) for the running application.
-// English, the language of the texts themselves, needs no file; a language without one
-// stays English. Called once, after the application object is made.
+// Puts the program, the clock control, Qt itself and the help pages into the user's
+// language (the system locale's list of languages, LANGUAGE included) for the running
+// application. English, the language of the texts themselves, needs no file; a language
+// without one stays English. Called once, after the application object is made.
 void installTranslations();
 
 } // namespace belvane
