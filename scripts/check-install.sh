@@ -60,6 +60,7 @@ qml_plugin=$(find "$(dirname "$qmldir")" -name 'lib*.so' -print -quit)
 echo "ok   QML module: ${qml_plugin#"$root"/}"
 expect "default alarm sound" "usr/share/belvane/Bells.wav"
 expect "help contents"      "usr/share/belvane/help/contents.html"
+expect "German help"        "usr/share/belvane/help/de/contents.html"
 expect "desktop entry"      "usr/share/applications/belvane.desktop"
 expect "icon"               "usr/share/icons/hicolor/*/apps/belvane.*"
 expect "wake helper"        "usr/libexec/belvane-wake-helper"
