@@ -54,21 +54,21 @@ QTextStream &log()
 int g_faults = 0;
 QDir g_out;
 
-// Waits until the window manager has framed and shown the window and the first paints
-// are done.
+// Waits until the window manager has shown the window, then until its first paints have
+// reached the X server: sync() delivers what is pending (layouts, paints, the backing
+// store's flush), waits for the server to have handled every request, and delivers what
+// that brought (the window manager's configure and focus events, and their repaints).
 void settle(QWidget *w)
 {
     if (w->windowHandle())
         (void)QTest::qWaitForWindowExposed(w->windowHandle(), 3000);
-    for (int i = 0; i < 6; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(50);
-    }
+    for (int i = 0; i < 2; ++i)
+        QGuiApplication::sync();
 }
 
 // The window's frame once the window manager has told its size: just after mapping, a
-// dialog's frame can still read as empty for a moment (seen once in many runs, at scale
-// 2), which is no window the user sees.
+// dialog's frame can still read as empty (seen at scale 2, and for seconds on a machine
+// at a load of 12 and more), which is no window the user sees.
 QRect settledFrame(QWidget *w, const QString &name)
 {
     QRect frame;
@@ -79,7 +79,11 @@ QRect settledFrame(QWidget *w, const QString &name)
     if (!framed()) {
         log() << name << ": frame " << frame.width() << "x" << frame.height() << " around "
               << w->width() << "x" << w->height() << ", waiting for the window manager\n";
-        (void)QTest::qWaitFor(framed, 3000);
+        if (!QTest::qWaitFor(framed, 20000)) {
+            log() << "FAULT " << name << ": no frame around " << w->width() << "x" << w->height()
+                  << " after 20 s (frame " << frame.width() << "x" << frame.height() << ")\n";
+            ++g_faults;
+        }
     }
     return frame;
 }

@@ -44,7 +44,7 @@ for locale in C en_US de_DE ja_JP fr_FR es_ES it_IT pt_BR pl_PL zh_CN; do
     if ! env LC_ALL=$lc LANG=$lc LANGUAGE= "${env[@]}" timeout 120 "$exe" "$dir" "${args[@]}" >"$dir/log.txt" 2>"$dir/stderr.txt"; then
       faults=$((faults + 1))
     fi
-    grep -E '^(locale|FAULT|PASS|FAIL)' "$dir/log.txt" || { cat "$dir/stderr.txt" >&2; echo "no result" >&2; }
+    grep -E '^(locale|FAULT|PASS|FAIL)|waiting for the window manager' "$dir/log.txt" || { cat "$dir/stderr.txt" >&2; echo "no result" >&2; }
   done
 done
 [ "$faults" -eq 0 ] || fail "$faults of $runs runs found clipped text or windows off the screen (pictures in $out)"
