@@ -287,6 +287,11 @@ void tst_Help::localePicksHelpLanguage()
             QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).fileName(), QStringLiteral("contents.html"));
     QCOMPARE(QFileInfo(helpViewer()->currentPage().toLocalFile()).absolutePath(), QFileInfo(shown).absolutePath());
+    // So does the link under the report of an unknown topic.
+    helpDialog().HelpContext = 99;
+    ShowHelp();
+    const QString report = helpViewer()->browser()->toPlainText();
+    QVERIFY2(report.contains(QCoreApplication::translate("belvane::HelpViewer", "Contents")), qPrintable(report));
 }
 
 void tst_Help::commands_data()

@@ -200,6 +200,11 @@ Rückgabewert: 0 erledigt, 1 Belvane läuft nicht, 2 falsche Optionen, 3 kein Al
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>Die Hilfe wurde nicht gefunden: der Ordner %1 fehlt. Eine erneute Installation von Belvane stellt ihn wieder her.</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>Inhalt</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

@@ -200,6 +200,11 @@ Estado de salida: 0 hecho, 1 Belvane no se está ejecutando, 2 opciones incorrec
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>No se encuentra la ayuda: falta la carpeta %1. Reinstalar Belvane la repone.</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>Contenido</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

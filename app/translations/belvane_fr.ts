@@ -200,6 +200,11 @@ Code de sortie : 0 fait, 1 Belvane n&apos;est pas lancé, 2 options incorrectes,
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>L&apos;aide est introuvable : le dossier %1 manque. Réinstaller Belvane le remet en place.</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>Sommaire</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

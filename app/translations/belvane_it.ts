@@ -200,6 +200,11 @@ Stato di uscita: 0 fatto, 1 Belvane non è in esecuzione, 2 opzioni errate, 3 ne
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>Impossibile trovare la guida: manca la cartella %1. Reinstallare Belvane la ripristina.</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>Sommario</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

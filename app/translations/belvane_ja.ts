@@ -198,6 +198,11 @@ Exit status: 0 done, 1 Belvane is not running, 2 wrong options, 3 no alarm is go
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>ヘルプが見つかりません: フォルダー %1 がありません。Belvane を再インストールすると元に戻ります。</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>目次</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

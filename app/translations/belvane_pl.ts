@@ -202,6 +202,11 @@ Kod wyjścia: 0 wykonano, 1 Belvane nie działa, 2 błędne opcje, 3 żaden alar
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>Nie można znaleźć pomocy: brakuje folderu %1. Ponowna instalacja Belvane go przywróci.</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>Spis treści</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

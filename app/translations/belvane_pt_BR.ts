@@ -200,6 +200,11 @@ Status de saída: 0 feito, 1 o Belvane não está em execução, 2 opções erra
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>A ajuda não foi encontrada: a pasta %1 está faltando. Reinstalar o Belvane a restaura.</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>Conteúdo</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

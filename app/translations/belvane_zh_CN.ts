@@ -198,6 +198,11 @@ Exit status: 0 done, 1 Belvane is not running, 2 wrong options, 3 no alarm is go
         <source>The help cannot be found: the folder %1 is missing. Installing Belvane again puts it back.</source>
         <translation>找不到帮助：缺少文件夹 %1。重新安装 Belvane 即可恢复。</translation>
     </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The link under a report of a missing help topic to the help&apos;s contents page</extracomment>
+        <translation>目录</translation>
+    </message>
 </context>
 <context>
     <name>belvane::SettingsStore</name>

@@ -103,7 +103,9 @@ void HelpViewer::report(const QString &title, const QString &text, const QUrl &i
     QString html = QStringLiteral("<html><head><title>%1</title></head><body><h1>%1</h1><p>%2</p>")
                        .arg(title.toHtmlEscaped(), text.toHtmlEscaped());
     if (instead.isValid() && QFileInfo(instead.toLocalFile()).isFile())
-        html += QStringLiteral("<p><a href=\"%1\">Contents</a></p>").arg(instead.toString(QUrl::FullyEncoded));
+        //: The link under a report of a missing help topic to the help's contents page
+        html += QStringLiteral("<p><a href=\"%1\">%2</a></p>")
+                    .arg(instead.toString(QUrl::FullyEncoded), tr("Contents").toHtmlEscaped());
     html += QStringLiteral("</body></html>");
     m_browser->setHtml(html);
     setWindowTitle(title);
