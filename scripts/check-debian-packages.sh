@@ -279,9 +279,10 @@ EOF
   msg=$("$consumer/build/pluginload" "$plugin") || fail "the installed Designer plugin does not load: $msg"
   echo "ok   the installed Designer plugin loads"
 
-  # Every long option the installed program lists in its --help is in the manual page.
-  # (A program whose command line is not wired up yet starts instead of answering; then
-  # there is no list to compare, which is said, and the fixed list above stands.)
+  # Every long option the installed program lists in its --help is in the installed manual
+  # page. (A program whose command line is not wired up yet starts instead of answering;
+  # then there is no list to compare, which is said, and the fixed list above stands.)
+  manual=$(zcat /usr/share/man/man1/belvane.1.gz) || fail "belvane installed no manual page"
   help_text=$(cd "$tmp" && HOME="$tmp" QT_QPA_PLATFORM=offscreen timeout 5 belvane --help 2>/dev/null) && help_rc=0 || help_rc=$?
   if [ "$help_rc" = 0 ] && [[ $help_text == *--show* ]]; then
     for option in $(grep -oE -- '--[a-z][a-z-]+' <<<"$help_text" | sort -u); do
