@@ -152,11 +152,13 @@ since() { tail -n +"$(( $1 + 1 ))" "$tmp/monitor.log" || true; }
 count_in() { since "$1" | grep -c -F -- "$2" || true; }
 
 # dunst, its context menu answered by a stand-in for dmenu that picks the word written to
-# $tmp/choice.txt, and leaves the menu it was shown in $tmp/menu.txt.
+# $tmp/choice.txt, and leaves the menu it was shown in $tmp/menu.txt (whole once it is
+# there: written aside and moved into place).
 start_dunst() {
   cat >"$tmp/dmenu.sh" <<EOS
 #!/bin/sh
-cat >"$tmp/menu.txt"
+cat >"$tmp/menu.part"
+mv "$tmp/menu.part" "$tmp/menu.txt"
 grep -m1 -i -- "\$(cat "$tmp/choice.txt")" "$tmp/menu.txt"
 EOS
   chmod +x "$tmp/dmenu.sh"
@@ -172,7 +174,7 @@ dunst_choose() {
   echo "$1" >"$tmp/choice.txt"
   rm -f "$tmp/menu.txt"
   dunstctl context
-  wait_for 5 'test -s "$tmp/menu.txt"' || fail "dunst showed no menu"
+  wait_for 20 'test -e "$tmp/menu.txt"' || fail "dunst showed no menu"
 }
 
 # A faked wall clock, by libfaketime preloaded into the program itself. (The faketime

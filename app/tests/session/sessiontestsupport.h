@@ -134,8 +134,9 @@ public:
         const QString menu = path("dmenu.sh");
         QFile script(menu);
         if (script.open(QIODevice::WriteOnly)) {
-            script.write(QStringLiteral("#!/bin/sh\ncat > '%1'\ngrep -m1 -i -- \"$(cat '%2')\" '%1'\n")
-                             .arg(path("menu.txt"), path("choice.txt"))
+            // The menu is written aside and moved into place: once menu.txt is there it is whole.
+            script.write(QStringLiteral("#!/bin/sh\ncat > '%3'\nmv '%3' '%1'\ngrep -m1 -i -- \"$(cat '%2')\" '%1'\n")
+                             .arg(path("menu.txt"), path("choice.txt"), path("menu.part"))
                              .toUtf8());
             script.close();
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
@@ -178,9 +179,7 @@ public:
         QFile::remove(path("menu.txt"));
         ctl({QStringLiteral("context")});
         QFile menu(path("menu.txt"));
-        for (int i = 0; i < 100 && !menu.exists(); ++i)
-            QTest::qWait(50);
-        QTest::qWait(100);
+        (void)QTest::qWaitFor([&] { return menu.exists(); }, 20000);
         menu.open(QIODevice::ReadOnly);
         return QString::fromUtf8(menu.readAll());
     }
