@@ -1,4 +1,5 @@
 #include "common/messageboxes.h"
+#include "common/offthread.h"
 #include "common/programfolder.h"
 #include "program/translations.h"
 #include "common/versioninfo.h"
@@ -23,7 +24,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <future>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -77,8 +77,8 @@ int main(int argc, char *argv[])
     // the window shows. Where no session bus can be reached, the per-user lock taken here
     // decides instead: taken at once, so that of two starts at the same moment one is
     // first.
-    std::future<QDBusConnection> connecting =
-        std::async(std::launch::async, [] { return QDBusConnection::sessionBus(); });
+    belvane::OffThread<QDBusConnection> connecting =
+        belvane::runOffThread([] { return QDBusConnection::sessionBus(); });
     const belvane::InstanceLock instanceLock;
 
     QApplication::setDesktopFileName(QStringLiteral("belvane"));
@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
         belvane::SoundPlayer player;
         belvane::frmMain window(settings, tray, player);
 
-        const QDBusConnection bus = connecting.get();
+        const QDBusConnection bus = connecting.result();
         if (!service.registerOn(bus) && belvane::isInstanceRunning(bus)) {
             belvane::setMessageBoxes(nullptr);
             const belvane::CommandOutcome shown = belvane::showRunningInstance(bus, activationToken);

@@ -2,7 +2,7 @@
 
 #include "settings/alarmsettings.h"
 #include "settings/legacysettingsfile.h"
-#include "common/detachedwork.h"
+#include "common/offthread.h"
 #include "common/messageboxes.h"
 #include "common/programfolder.h"
 #include "common/regularfile.h"
@@ -431,9 +431,9 @@ ReadDeadline readDeadline()
 }
 
 // An old settings file that does not answer in time is there but cannot be opened.
-LegacyRead legacyReadBy(std::future<LegacyRead> &reading, ReadDeadline deadline)
+LegacyRead legacyReadBy(OffThread<LegacyRead> &reading, ReadDeadline deadline)
 {
-    return resultBy(reading, deadline).value_or(LegacyRead{true, std::nullopt, {}});
+    return reading.resultBy(deadline).value_or(LegacyRead{true, std::nullopt, {}});
 }
 
 SettingsLoadResult importLegacy(const QString &path, const LegacyRead &legacy,
@@ -460,8 +460,8 @@ SettingsLoadResult importLegacy(const QString &path, const LegacyRead &legacy,
     changed = quartzel::FlagFalse;
 
     // The file's folder may be the one that did not answer.
-    auto removing = startDetached([path] { return QFile::remove(path) || !QFileInfo::exists(path); });
-    if (resultBy(removing, readDeadline()).value_or(false)) {
+    auto removing = runOffThread([path] { return QFile::remove(path) || !QFileInfo::exists(path); });
+    if (removing.resultBy(readDeadline()).value_or(false)) {
         // The mark only matters while the file is there; drop it so that the same
         // file put back on purpose is taken again.
         if (storeLockFree(settingsStorePath())) {
@@ -525,16 +525,15 @@ SettingsFiles settingsFiles()
 struct SettingsReading
 {
     SettingsFiles files;
-    std::future<LegacyRead> legacy;
-    std::future<StoreRead> store;
+    OffThread<LegacyRead> legacy;
+    OffThread<StoreRead> store;
 };
 
 SettingsReading startReading(SettingsFiles files, const AlarmSettings &defaults)
 {
-    SettingsReading reading{std::move(files), {}, {}};
-    reading.legacy = startDetached([path = reading.files.legacyPath] { return readLegacyFile(path); });
-    reading.store = startDetached([file = reading.files.storeFile, defaults] { return readStoreState(file, defaults); });
-    return reading;
+    auto legacy = runOffThread([path = files.legacyPath] { return readLegacyFile(path); });
+    auto store = runOffThread([file = files.storeFile, defaults] { return readStoreState(file, defaults); });
+    return SettingsReading{std::move(files), std::move(legacy), std::move(store)};
 }
 
 std::optional<SettingsReading> &readingAhead()
@@ -568,7 +567,7 @@ SettingsLoadResult LoadSettings(AlarmSettings &settings, quartzel::Flag &changed
     // even when one of them never answers.
     const ReadDeadline deadline = readDeadline();
     const LegacyRead legacy = legacyReadBy(reading.legacy, deadline);
-    const std::optional<StoreRead> store = resultBy(reading.store, deadline);
+    const std::optional<StoreRead> store = reading.store.resultBy(deadline);
 
     const bool alreadyImported = legacy.bytes && store && !store->importedMark.isEmpty()
                                  && store->importedMark == legacy.fingerprint;
@@ -602,7 +601,7 @@ bool SaveSettings(const AlarmSettings &settings, quartzel::Flag &changed)
 SettingsLoadResult ImportLegacySettingsFile(const QString &path, AlarmSettings &settings,
                                             quartzel::Flag &changed)
 {
-    auto reading = startDetached([path] { return readLegacyFile(path); });
+    auto reading = runOffThread([path] { return readLegacyFile(path); });
     return importLegacy(path, legacyReadBy(reading, readDeadline()), settings, changed);
 }
 

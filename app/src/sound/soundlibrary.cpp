@@ -1,11 +1,16 @@
 #include "sound/soundlibrary.h"
 
+#include "common/offthread.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
 #include <QThread>
-#include <QThreadPool>
+
+#include <chrono>
+#include <optional>
+#include <variant>
 
 namespace belvane {
 
@@ -69,18 +74,40 @@ QStringList soundLibraryFolders()
 
 SoundLibrary *soundLibrary()
 {
-    static SoundLibraryLoader loader(soundLibraryFolders());
-    return loader.library();
+    // Never destroyed: a load the program's end no longer waits for (see
+    // prepareSoundLibrary) still has its loader.
+    static auto *loader = new SoundLibraryLoader(soundLibraryFolders());
+    return loader->library();
 }
+
+namespace {
+// How long the application's end waits for a load in progress.
+constexpr std::chrono::milliseconds LoadWaitAtExit{3000};
+
+std::optional<OffThread<std::monostate>> &loading()
+{
+    static std::optional<OffThread<std::monostate>> load;
+    return load;
+}
+
+void awaitLoading()
+{
+    if (loading() && !loading()->finishedWithin(LoadWaitAtExit))
+        qWarning("Belvane: the sound library did not load within %lld ms; leaving it to the end of the program",
+                 static_cast<long long>(LoadWaitAtExit.count()));
+}
+} // namespace
 
 void prepareSoundLibrary()
 {
     static std::atomic<bool> started{false};
     if (started.exchange(true))
         return;
-    // The global pool, not a thread of its own: the application waits for the pool's work
-    // as it ends, so the loader is never torn down under a load in progress.
-    QThreadPool::globalInstance()->start([] { soundLibrary(); });
+    loading() = runOffThread([] { soundLibrary(); });
+    // A load is not cut short by the application's end, which tears down what loading a
+    // plugin uses: the end waits for it, as long as a load from a file system that answers
+    // takes.
+    qAddPostRoutine(&awaitLoading);
 }
 
 } // namespace belvane

@@ -65,8 +65,9 @@ QStringList soundLibraryFolders();
 // The program's loader over soundLibraryFolders(); nullptr without the module.
 SoundLibrary *soundLibrary();
 
-// Starts loading the program's sound library on a pool thread, unless that has begun
-// already: a sound due soon (the alarm's) then does not wait for it. Returns at once.
+// Starts loading the program's sound library off this thread (runOffThread), unless that
+// has begun already: a sound due soon (the alarm's) then does not wait for it. Returns at
+// once. The application's end waits for a load in progress, at most a few seconds.
 void prepareSoundLibrary();
 
 } // namespace belvane

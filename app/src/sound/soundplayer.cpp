@@ -2,11 +2,8 @@
 
 #include "sound/soundoutput.h"
 
-#include <QDeadlineTimer>
-#include <QList>
-#include <QThread>
-
 #include <algorithm>
+#include <chrono>
 
 namespace belvane {
 
@@ -25,22 +22,17 @@ SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer()
 {
-    if (!m_thread)
+    if (!m_sound)
         return;
     *m_stop = true;
-    disconnect(m_thread, nullptr, this, nullptr);
-    if (m_thread->wait(QDeadlineTimer(StuckSoundWaitMs))) {
-        delete m_thread;
+    if (m_sound->finishedWithin(std::chrono::milliseconds(StuckSoundWaitMs)))
         return;
-    }
     // A play notices the stop within milliseconds; one that does not is stuck in the
     // kernel, opening a sound file on a mount that no longer answers. The program must
-    // still end: the thread is left to the end of the process (it holds copies of what it
-    // plays and its own share of the stop flag), kept where leak checkers see it.
+    // still end: the sound is left to the end of the process (it holds copies of what it
+    // plays and its own share of the stop flag).
     qWarning("Belvane: a sound did not stop within %d ms; leaving it to the end of the program",
              StuckSoundWaitMs);
-    static auto *abandoned = new QList<QThread *>;
-    *abandoned << m_thread;
 }
 
 bool SoundPlayer::play(const QString &path, int requested, Resolve resolve)
@@ -55,13 +47,12 @@ bool SoundPlayer::play(const QString &path, int requested, Resolve resolve)
         QMetaObject::invokeMethod(this, &SoundPlayer::sequenceEnded, Qt::QueuedConnection);
         return true;
     }
-    // The thread holds its own share of the stop flag: a player destroyed first still
+    // The sound holds its own share of the stop flag: a player destroyed first still
     // leaves it something valid to read.
-    m_thread = QThread::create([path, count, resolve = std::move(resolve), stop = m_stop] {
+    m_sound = runOffThread([path, count, resolve = std::move(resolve), stop = m_stop] {
         playSequence(path, count, resolve, *stop);
     });
-    connect(m_thread, &QThread::finished, this, &SoundPlayer::sequenceEnded);
-    m_thread->start();
+    m_sound->then(this, [this] { sequenceEnded(); });
     return true;
 }
 
@@ -73,11 +64,7 @@ void SoundPlayer::stop()
 
 void SoundPlayer::sequenceEnded()
 {
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-    }
+    m_sound.reset();
     m_playing = false;
     emit finished();
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "common/offthread.h"
+
 #include <QObject>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 #include <memory>
-
-class QThread;
+#include <optional>
+#include <variant>
 
 namespace belvane {
 
-// Plays the program's sounds off the user-interface thread, one sound at a time: a wave
-// file a number of times in a row, through soundOutput(). The thread that asks goes on at
-// once (the clock keeps ticking and painting, clicks are answered) and hears of the end
-// through finished().
+// Plays the program's sounds off the user-interface thread (runOffThread), one sound at a
+// time: a wave file a number of times in a row, through soundOutput(). The thread that
+// asks goes on at once (the clock keeps ticking and painting, clicks are answered) and
+// hears of the end through finished(). Stopping is the sound's own business: it reads a
+// stop flag it holds a share of, between and within its repetitions.
 //
 // The no-stop rule: while a sound plays, a request for another is refused and counts as
 // done. stop() ends the sound at once.
@@ -31,9 +34,8 @@ public:
     static constexpr int StuckSoundWaitMs = 3000;
 
     explicit SoundPlayer(QObject *parent = nullptr);
-    // Stops a sound still playing and waits for the sound thread, at most
-    // StuckSoundWaitMs: a sound thread stuck in the kernel does not keep the program from
-    // ending.
+    // Stops a sound still playing and waits for it to end, at most StuckSoundWaitMs: a
+    // sound stuck in the kernel does not keep the program from ending.
     ~SoundPlayer() override;
 
     // The most times one play repeats its file, whatever count it is given: no request
@@ -58,7 +60,8 @@ private:
 
     bool m_playing = false;
     std::shared_ptr<std::atomic<bool>> m_stop;
-    QThread *m_thread = nullptr;
+    // The sound playing off this thread (runOffThread), until its end is taken.
+    std::optional<OffThread<std::monostate>> m_sound;
 };
 
 } // namespace belvane

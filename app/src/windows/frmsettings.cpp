@@ -1,7 +1,7 @@
 #include "windows/frmsettings.h"
 
 #include "alarm/alarmmodule.h"
-#include "common/detachedwork.h"
+#include "common/offthread.h"
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "settings/alarmsettings.h"
@@ -447,9 +447,8 @@ void frmSettings::checkSoundFile(const QString &path, Then then)
 {
     // Opening the file can wait as long as its file system does (a dead network
     // mount): the dialog asks on a thread of its own and goes on answering meanwhile.
-    runDetachedThen(
-        this, [path] { return isPlayableWaveFile(path); },
-        [this, path, then = std::move(then)](bool playable) {
+    runOffThread([path] { return isPlayableWaveFile(path); })
+        .then(this, [this, path, then = std::move(then)](bool playable) {
             // A dialog closed meanwhile has nobody left to tell.
             if (m_closed)
                 return;
