@@ -379,15 +379,13 @@ private slots:
 
         SoundServerWatch watch;
         QSignalSpy changed(&watch, &SoundServerWatch::reachableChanged);
-        watch.start(100000);
-        if (reachable) {
-            // Starts reachable: nothing to tell.
-            QTest::qWait(300);
-            QCOMPARE(changed.size(), 0);
-        } else {
-            QVERIFY(changed.wait(5000));
+        watch.check();
+        QVERIFY(watch.isAsking());
+        QTRY_VERIFY_WITH_TIMEOUT(!watch.isAsking(), 5000);
+        // Starts reachable: only an unreachable server is told.
+        QCOMPARE(changed.size(), reachable ? 0 : 1);
+        if (!reachable)
             QCOMPARE(changed.first().first().toBool(), false);
-        }
         QCOMPARE(watch.isReachable(), reachable);
     }
 

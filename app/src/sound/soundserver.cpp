@@ -1,12 +1,11 @@
 #include "sound/soundserver.h"
 
+#include "common/offthread.h"
 #include "sound/soundlibrary.h"
 #include "sound/soundoutput.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QPointer>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -16,7 +15,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 namespace belvane {
 
@@ -151,34 +149,19 @@ bool canSoundBeHeard()
     return isSoundServerReachable();
 }
 
-SoundServerWatch::SoundServerWatch(QObject *parent)
-    : QObject(parent)
-{
-    connect(&m_timer, &QTimer::timeout, this, &SoundServerWatch::check);
-}
+SoundServerWatch::SoundServerWatch(QObject *parent) : QObject(parent) {}
 
 SoundServerWatch::~SoundServerWatch() = default;
 
-void SoundServerWatch::start(int intervalMs)
-{
-    m_timer.start(intervalMs);
-    check();
-}
-
 void SoundServerWatch::check()
 {
-    // One question at a time; a server that hangs must not pile them up.
-    if (m_asking->exchange(true))
+    if (m_asking)
         return;
-    QPointer<SoundServerWatch> self(this);
-    std::thread([self, asking = m_asking] {
-        const bool reachable = isSoundServerReachable();
-        asking->store(false);
-        QMetaObject::invokeMethod(qApp, [self, reachable] {
-            if (self)
-                self->answer(reachable);
-        }, Qt::QueuedConnection);
-    }).detach();
+    m_asking = true;
+    runOffThread(&isSoundServerReachable).then(this, [this](bool reachable) {
+        m_asking = false;
+        answer(reachable);
+    });
 }
 
 void SoundServerWatch::answer(bool reachable)

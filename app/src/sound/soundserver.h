@@ -1,10 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
-
-#include <atomic>
-#include <memory>
 
 namespace belvane {
 
@@ -19,9 +15,9 @@ bool isSoundServerReachable();
 // another output than the sound server is installed (a test's recorder).
 bool canSoundBeHeard();
 
-// Asks isSoundServerReachable() now and then, off the user-interface thread, and tells
-// when the answer changes, so that the main window can say "no sound" while it lasts.
-// Starts in the reachable state and asks at once when started.
+// Asks isSoundServerReachable() off the user-interface thread whenever its owner says
+// (the main window, every ten seconds of its ticks), and tells when the answer changes, so
+// that the main window can say "no sound" while it lasts. Starts in the reachable state.
 class SoundServerWatch final : public QObject
 {
     Q_OBJECT
@@ -29,11 +25,13 @@ public:
     explicit SoundServerWatch(QObject *parent = nullptr);
     ~SoundServerWatch() override;
 
-    void start(int intervalMs = 10000);
     bool isReachable() const { return m_reachable; }
 
-    // Asks once more now; the answer comes as reachableChanged when it differs.
+    // Asks now, unless a question is still out; the answer comes as reachableChanged when
+    // it differs.
     void check();
+    // Whether a question is out: from check() until its answer is in.
+    bool isAsking() const { return m_asking; }
 
 Q_SIGNALS:
     void reachableChanged(bool reachable);
@@ -41,10 +39,9 @@ Q_SIGNALS:
 private:
     void answer(bool reachable);
 
-    QTimer m_timer;
     bool m_reachable = true;
-    // Shared with a question in flight, which may end after the watch.
-    std::shared_ptr<std::atomic<bool>> m_asking = std::make_shared<std::atomic<bool>>(false);
+    // A question is out: one at a time, so that a server that hangs does not pile them up.
+    bool m_asking = false;
 };
 
 } // namespace belvane
