@@ -457,7 +457,7 @@ void tst_frmMain::ticksFollowTheWallClocksHalfSecond()
     f.clock.set(QDateTime(start.date(), QTime(10, 15, 7, 2)));
     QTRY_VERIFY_WITH_TIMEOUT(!w.isAligningTicks(), 5000);
     QCOMPARE(w.clock()->displayedTimeText(), QStringLiteral("10:15:07 AM"));
-    auto *mainTimer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
+    auto *mainTimer = w.clockTimer();
     auto *clockTimer = w.clock()->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(mainTimer && clockTimer && mainTimer->isActive() && clockTimer->isActive());
     QVERIFY(std::abs(mainTimer->remainingTime() - clockTimer->remainingTime()) <= 1);
@@ -614,7 +614,7 @@ void tst_frmMain::saveQuestionAtShutdown()
         w.close();
         QVERIFY(f.host.deleteSeen);
         // Nothing runs after the window has shut down.
-        QVERIFY(!w.findChild<QTimer *>(QStringLiteral("ClockTimer"))->isActive());
+        QVERIFY(!w.clockTimer()->isActive());
     }
     QCOMPARE(f.boxes.questions.size(), asked ? 1 : 0);
     if (asked) {
@@ -983,7 +983,7 @@ void tst_frmMain::closingWithoutATray()
     f.host.window = &w;
     w.load();
     QSignalSpy kept(&w, &frmMain::keptRunning);
-    QTimer *clockTimer = w.findChild<QTimer *>(QStringLiteral("ClockTimer"));
+    QTimer *clockTimer = w.clockTimer();
     QVERIFY(clockTimer);
 
     if (byExit)

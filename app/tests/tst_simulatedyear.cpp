@@ -246,7 +246,7 @@ public:
         quartzel::Quartzel *c = m_main->clock();
         m_timer = c->findChild<QTimer *>(QStringLiteral("Timer1"));
         QVERIFY(m_timer);
-        m_dateTimer = m_main->findChild<QTimer *>(QStringLiteral("ClockTimer"), Qt::FindDirectChildrenOnly);
+        m_dateTimer = m_main->clockTimer();
         QVERIFY(m_dateTimer);
         // The clock's events as it raises them; the program answers them after the tick.
         QObject::connect(c, &quartzel::Quartzel::AlarmTriggered, [this] { ++today().alarmTriggered; });

@@ -8,8 +8,6 @@
 
 #include <quartzel/quartzel.h>
 
-#include <QTimer>
-
 namespace belvane {
 
 ProgramSession::ProgramSession(frmMain &window, DesktopSession &session, QObject *parent)
@@ -21,8 +19,7 @@ ProgramSession::ProgramSession(frmMain &window, DesktopSession &session, QObject
     // Straight from the clock's tick, before the queued answer: the second is taken.
     connect(m_window.clock(), &quartzel::Quartzel::AlarmTriggered, this,
             [this] { m_link.noteAlarmSecond(); });
-    if (auto *timer = m_window.findChild<QTimer *>(QStringLiteral("ClockTimer")))
-        connect(timer, &QTimer::timeout, this, &ProgramSession::tick);
+    connect(&m_window, &frmMain::clockTimerTicked, this, &ProgramSession::tick);
     // The alarm going off is the alarm window's first use: it opens once the sound ends.
     connect(&m_link, &AlarmSessionLink::wentOff, this,
             [this](qint64 lateMs) { m_window.alarmWindow()->setLateNote(lateNote(lateMs)); });

@@ -102,6 +102,7 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
     m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
     m_clockTimer->setTimerType(Qt::PreciseTimer);
     connect(m_clockTimer, &QTimer::timeout, this, &frmMain::ClockTimerTick);
+    connect(m_clockTimer, &QTimer::timeout, this, &frmMain::clockTimerTicked);
 
     m_alarm = new AlarmModule(m_settings, m_player, this);
     // Answered after the clock's tick has returned: the clock's own once-per-occurrence

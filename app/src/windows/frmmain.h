@@ -105,6 +105,8 @@ public:
     void tellWakeRefusal(const QString &reason);
 
     quartzel::Quartzel *clock() const { return m_clock; }
+    // The half-second timer that drives ClockTimerTick.
+    QTimer *clockTimer() const { return m_clockTimer; }
     // The hidden tray menu window, made on first use (the first click on the tray icon);
     // nullptr once the window has been unloaded.
     frmSystrayMenu *systrayMenu();
@@ -123,6 +125,8 @@ public:
     bool hidesWhenMinimised() const;
 
 signals:
+    // Each timeout of the window's half-second timer, after the window's own tick.
+    void clockTimerTicked();
     void alarmWindowCreated(frmDisplayAlarmMessage *window);
     // The window was closed with the alarm on and no tray there: the program runs on,
     // hidden, and the desktop should tell the user so.
