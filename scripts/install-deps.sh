@@ -28,6 +28,8 @@ PACKAGES=(
   libgtest-dev libbenchmark-dev
   # the alarm-path benchmark listens for the X server's map events itself
   libxcb1-dev
+  # the program asks a Wayland compositor whether it draws the title bars
+  libwayland-dev
   # the real desktop pieces the end-to-end tests and the headless run use
   xvfb xauth x11-utils x11-apps xdotool trayer dbus dbus-x11 pulseaudio pulseaudio-utils
   libfaketime sox imagemagick locales-all fonts-dejavu-core

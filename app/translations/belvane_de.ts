@@ -222,6 +222,17 @@ Rückgabewert: 0 erledigt, 1 Belvane läuft nicht, 2 falsche Optionen, 3 kein Al
     </message>
 </context>
 <context>
+    <name>belvane::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>belvane::TrayIcon</name>
     <message>
         <source>Belvane</source>

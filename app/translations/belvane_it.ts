@@ -222,6 +222,17 @@ Stato di uscita: 0 fatto, 1 Belvane non è in esecuzione, 2 opzioni errate, 3 ne
     </message>
 </context>
 <context>
+    <name>belvane::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Riduci a icona</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>belvane::TrayIcon</name>
     <message>
         <source>Belvane</source>

@@ -220,6 +220,17 @@ Exit status: 0 done, 1 Belvane is not running, 2 wrong options, 3 no alarm is go
     </message>
 </context>
 <context>
+    <name>belvane::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>belvane::TrayIcon</name>
     <message>
         <source>Belvane</source>

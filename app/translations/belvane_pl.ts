@@ -224,6 +224,17 @@ Kod wyjścia: 0 wykonano, 1 Belvane nie działa, 2 błędne opcje, 3 żaden alar
     </message>
 </context>
 <context>
+    <name>belvane::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimalizuj</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>belvane::TrayIcon</name>
     <message>
         <source>Belvane</source>

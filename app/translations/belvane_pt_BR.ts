@@ -222,6 +222,17 @@ Status de saída: 0 feito, 1 o Belvane não está em execução, 2 opções erra
     </message>
 </context>
 <context>
+    <name>belvane::TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
     <name>belvane::TrayIcon</name>
     <message>
         <source>Belvane</source>

@@ -2,6 +2,7 @@
 
 #include "common/programfolder.h"
 #include "windows/twips.h"
+#include "windows/titlebar.h"
 #include "windows/x11windowhints.h"
 
 #include <QLabel>
@@ -56,6 +57,7 @@ frmAbout::frmAbout(QWidget *mainWindow, const VersionInfo &info)
     Info->setText(text);
 
     TwipsLayout::apply(this, {4020, 3915});
+    useOwnTitleBarWhereQtDrawsOne(this);
     centreDialog(this);
 }
 

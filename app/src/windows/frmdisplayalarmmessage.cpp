@@ -7,6 +7,7 @@
 #include "tray/trayicon.h"
 #include "windows/tickphase.h"
 #include "windows/twips.h"
+#include "windows/titlebar.h"
 #include "windows/x11windowhints.h"
 
 #include <QShowEvent>
@@ -158,6 +159,7 @@ frmDisplayAlarmMessage::frmDisplayAlarmMessage(ProgramSettings &settings, SoundP
                            formatTimeSetting(QTime(0, 59, 59), QString::fromLatin1(TwelveHourTimeFormat)),
                            formatTimeSetting(QTime(23, 59, 59), QString::fromLatin1(TwentyFourHourTimeFormat))});
     TwipsLayout::apply(this, {5025, 4035});
+    useOwnTitleBarWhereQtDrawsOne(this);
 
     connect(Timer1, &QTimer::timeout, this, &frmDisplayAlarmMessage::Timer1Tick);
     connect(Timer2, &QTimer::timeout, this, &frmDisplayAlarmMessage::Timer2Tick);

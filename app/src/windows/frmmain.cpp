@@ -15,6 +15,7 @@
 #include "windows/pictures.h"
 #include "windows/twips.h"
 #include "windows/windowactivation.h"
+#include "windows/titlebar.h"
 #include "windows/x11windowhints.h"
 
 #include <quartzel/clock.h>
@@ -97,6 +98,7 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
     buildMenus();
     createClock();
     layOutWindow();
+    useOwnTitleBarWhereQtDrawsOne(this);
 
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));

@@ -13,6 +13,7 @@
 #include "settings/pendingsettings.h"
 #include "windows/soundfilechooser.h"
 #include "windows/twips.h"
+#include "windows/titlebar.h"
 #include "windows/x11windowhints.h"
 
 #include <QCheckBox>
@@ -235,6 +236,7 @@ void frmSettings::buildWindow()
     pages->setFixedSize(width(), Frame5->y());
     m_pageArea->setGeometry(0, 0, width(), Frame5->y());
     fitOnScreen();
+    useOwnTitleBarWhereQtDrawsOne(this);
     centreDialog(this);
 }
 

@@ -5,6 +5,9 @@ with nothing but gdbus.
 usage: atspi.py find-name <text>      prints the first accessible whose name contains text
        atspi.py extents <name>        prints "x y width height" (screen) of the accessible
                                       named exactly name
+       atspi.py window <title>        prints "width height" of the window (frame or dialog)
+                                      titled exactly title, then the names of the buttons
+                                      in it, one a line
 """
 import re
 import subprocess
@@ -39,6 +42,23 @@ def name(addr, dest, path):
     return m.group(1) if m else ""
 
 
+def role(addr, dest, path):
+    out = gdbus("--dest", dest, "--object-path", path, "--method", ACC + ".GetRoleName", address=addr)
+    m = re.match(r"\('(.*)',\)", out.strip())
+    return m.group(1) if m else ""
+
+
+def buttons_under(addr, dest, path):
+    found = []
+    stack = children(addr, dest, path)
+    while stack:
+        d, p = stack.pop()
+        if role(addr, d, p) == "push button":
+            found.append(name(addr, d, p))
+        stack.extend(children(addr, d, p))
+    return sorted(found)
+
+
 def walk(addr):
     stack = children(addr, "org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
     seen = set()
@@ -65,6 +85,13 @@ def main():
             out = gdbus("--dest", dest, "--object-path", path, "--method",
                         "org.a11y.atspi.Component.GetExtents", "0", address=addr)
             print(" ".join(re.findall(r"-?\d+", out)[:4]))
+            return 0
+        if what == "window" and n == text and role(addr, dest, path) in ("frame", "dialog", "window"):
+            out = gdbus("--dest", dest, "--object-path", path, "--method",
+                        "org.a11y.atspi.Component.GetExtents", "0", address=addr)
+            print(" ".join(re.findall(r"-?\d+", out)[2:4]))
+            for b in buttons_under(addr, dest, path):
+                print(b)
             return 0
     return 1
 
