@@ -63,7 +63,6 @@ public:
     {
         setAutoRaise(true);
         setFocusPolicy(Qt::NoFocus);
-        setForegroundRole(QPalette::HighlightedText);
     }
 
     QSize sizeHint() const override
@@ -116,10 +115,7 @@ bool qtDrawsTitleBars()
 TitleBar::TitleBar(QWidget *window) : QWidget(window), m_window(window)
 {
     setObjectName(QStringLiteral("TitleBar"));
-    // The colours of a selection, which the palette gives for an active and an inactive
-    // window.
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Highlight);
 
     auto *row = new QHBoxLayout(this);
     const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
@@ -127,7 +123,6 @@ TitleBar::TitleBar(QWidget *window) : QWidget(window), m_window(window)
     row->setSpacing(1);
     m_caption = new QLabel(window->windowTitle(), this);
     m_caption->setObjectName(QStringLiteral("Caption"));
-    m_caption->setForegroundRole(QPalette::HighlightedText);
     QFont bold = m_caption->font();
     bold.setBold(true);
     m_caption->setFont(bold);
@@ -149,6 +144,7 @@ TitleBar::TitleBar(QWidget *window) : QWidget(window), m_window(window)
         connect(m_close, &QToolButton::clicked, window, &QWidget::close);
     }
     retranslate();
+    showActivation();
 }
 
 TitleBar *TitleBar::addTo(QWidget *window)
@@ -197,6 +193,8 @@ void TitleBar::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+    else if (event->type() == QEvent::ActivationChange)
+        showActivation();
 }
 
 void TitleBar::mousePressEvent(QMouseEvent *event)
@@ -213,6 +211,20 @@ void TitleBar::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // A title bar's double click maximises; these windows are not maximised.
     event->accept();
+}
+
+void TitleBar::showActivation()
+{
+    // The active window's bar in the colours of a selection, the others in the window's
+    // shade, as the palette gives them.
+    const bool active = m_window->isActiveWindow();
+    setBackgroundRole(active ? QPalette::Highlight : QPalette::Mid);
+    const QPalette::ColorRole text = active ? QPalette::HighlightedText : QPalette::WindowText;
+    m_caption->setForegroundRole(text);
+    for (QToolButton *b : {m_minimise, m_close}) {
+        if (b)
+            b->setForegroundRole(text);
+    }
 }
 
 void TitleBar::retranslate()

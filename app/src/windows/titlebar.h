@@ -44,6 +44,7 @@ protected:
 private:
     explicit TitleBar(QWidget *window);
     void retranslate();
+    void showActivation();
 
     QWidget *m_window;
     QLabel *m_caption = nullptr;
