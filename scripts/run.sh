@@ -20,7 +20,7 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -r
 trap cleanup EXIT INT TERM
 
 export DISPLAY=:${BELVANE_DISPLAY:-93}
-Xvfb "$DISPLAY" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+Xvfb "$DISPLAY" -screen 0 1024x700x24 -nolisten tcp -noreset >/dev/null 2>&1 & pids+=($!)
 mkdir -m 700 "$tmp/xdg"
 export XDG_RUNTIME_DIR="$tmp/xdg" DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/xdg/bus"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

@@ -101,7 +101,7 @@ class Desktop:
                         LC_ALL="C.UTF-8")
         read, write = os.pipe()
         self.xvfb = self._start(["Xvfb", "-displayfd", str(write), "-screen", "0",
-                                 "1280x800x24", "-nolisten", "tcp"], pass_fds=(write,))
+                                 "1280x800x24", "-nolisten", "tcp", "-noreset"], pass_fds=(write,))
         os.close(write)
         with os.fdopen(read) as r:
             display = r.readline().strip()

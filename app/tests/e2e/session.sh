@@ -72,10 +72,12 @@ start_private_folders() {
   export LC_ALL=C.UTF-8 TZ=UTC QT_QPA_PLATFORM=xcb
 }
 
-# A free display: the server tells us which one it took.
+# A free display: the server tells us which one it took. -noreset: an X server resets
+# itself whenever its last client leaves, and refuses connections while it does; a window
+# manager starting just as a polling xprop leaves would then fail to open the display.
 start_xvfb() {
   exec 3<> "$tmp/displayfd"
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$tmp/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
   pids+=($!)
   wait_for 10 'test -s "$tmp/displayfd"' || fail "Xvfb did not start"
   export DISPLAY=:$(head -n1 "$tmp/displayfd")
@@ -100,7 +102,9 @@ start_accessibility_bus() {
 start_window_manager() {
   openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
   pids+=($!)
-  wait_for 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window' || fail "openbox did not start"
+  # The root's property names openbox's check window ("window id # 0x..."); xprop says
+  # "no such atom on any window" before there is one.
+  wait_for 10 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' || fail "openbox did not start"
 }
 
 # A tray host (trayer) in the top right corner; sets $panel to its panel window once shown.

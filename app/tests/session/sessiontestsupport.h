@@ -102,7 +102,7 @@ public:
     {
         m_server.start(QStringLiteral("sh"),
                        {QStringLiteral("-c"),
-                        QStringLiteral("exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp 2>/dev/null")});
+                        QStringLiteral("exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp -noreset 2>/dev/null")});
         if (!m_server.waitForStarted(5000))
             return;
         for (int i = 0; i < 200 && !m_server.canReadLine(); ++i)
