@@ -4,12 +4,13 @@
 #     (control/bench/bench_readout), and the control's own paint and load figures
 #     (control/bench/bench_control);
 #   - loading and saving the settings (app/bench/bench_settings);
-#   - start-up, memory, idle CPU and wake-ups of the real program against a minimal Qt
-#     reference clock under Xvfb (app/bench/mainwindow_bench.sh);
+#   - start-up, memory, and the CPU and wake-ups of the real program shown and with its
+#     window out of sight, against the peer alarm clocks Debian installs, under Xvfb
+#     (app/bench/mainwindow_bench.sh);
 #   - how closely a play follows its sound on a PulseAudio null sink
 #     (app/bench/sound_bench.sh), and the real program's alarm path there under Xvfb
 #     (app/bench/alarm_bench.sh).
-# Ends with the machine it ran on. Takes about five minutes.
+# Ends with the machine it ran on. Takes about half an hour.
 #
 #   bash scripts/bench-report.sh
 #
@@ -37,7 +38,7 @@ for b in bench_readout bench_control bench_settings; do
 done
 
 if [ "${BENCH_SKIP_MAINWINDOW:-0}" != 1 ]; then
-  echo "running app/bench/mainwindow_bench.sh (Xvfb, about three minutes) ..." >&2
+  echo "running app/bench/mainwindow_bench.sh (Xvfb, about twenty-five minutes) ..." >&2
   bash app/bench/mainwindow_bench.sh >"$out/mainwindow.txt" 2>"$out/mainwindow.err" || true
 fi
 
@@ -102,7 +103,7 @@ for r in rows:
 mw = os.path.join(out, "mainwindow.txt")
 if os.path.exists(mw):
     print()
-    print("Program against the minimal Qt reference clock (Xvfb, trayer):")
+    print("Program against the peer alarm clocks (Xvfb, openbox, trayer, dunst, null sink):")
     with open(mw) as f:
         text = f.read().strip()
     print(text if text else "(mainwindow_bench.sh printed nothing; see its error output)")

@@ -15,6 +15,7 @@
 //
 //   belvane_alarmlatency [--runs N] [--repeat R] [--verbose] <belvane executable>
 
+#include "mapevents.h"
 #include "monitorrecorder.h"
 
 #include <QCoreApplication>
@@ -54,18 +55,6 @@ double wallMs()
     return std::chrono::duration<double, std::milli>(
                std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-std::string windowName(xcb_connection_t *c, xcb_window_t w)
-{
-    const auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
-    if (!reply)
-        return {};
-    std::string name(static_cast<const char *>(xcb_get_property_value(reply)),
-                     std::size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return name;
 }
 
 // The settings store the program reads at start: the alarm at the given second, every
@@ -161,15 +150,9 @@ int main(int argc, char **argv)
     if (!writeTone(tone, ToneSeconds))
         return 1;
 
-    xcb_connection_t *x = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(x)) {
-        std::fprintf(stderr, "cannot open the display\n");
+    xcb_connection_t *x = watchTopLevelMaps();
+    if (!x)
         return 1;
-    }
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(x);
 
     Recorder recorder;
     if (!recorder.start()) {

@@ -1,9 +1,9 @@
 // Starts a program and reports, in milliseconds, how long it took until a top-level
-// window with the given title was mapped, by listening for the X server's map events
-// instead of polling. Then stops the program.
+// window with the given title was mapped (on its own, or inside a window manager's frame),
+// by listening for the X server's map events instead of polling. Then stops the program.
 //
 // usage: mapwatch <title> <program> [arguments...]
-#include <xcb/xcb.h>
+#include "mapevents.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,18 +15,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using belvane::bench::windowName;
+
 namespace {
 
-std::string windowName(xcb_connection_t *c, xcb_window_t w)
+// Whether w or a window inside it (a window manager's frame holds the program's window)
+// carries the title.
+bool hasTitle(xcb_connection_t *c, xcb_window_t w, const std::string &title, int depth = 0)
 {
-    const auto cookie = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256);
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(c, cookie, nullptr);
-    if (!reply)
-        return {};
-    std::string name(static_cast<const char *>(xcb_get_property_value(reply)),
-                     size_t(xcb_get_property_value_length(reply)));
-    std::free(reply);
-    return name;
+    if (windowName(c, w) == title)
+        return true;
+    if (depth >= 2)
+        return false;
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!tree)
+        return false;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    bool found = false;
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i)
+        found = hasTitle(c, children[i], title, depth + 1);
+    std::free(tree);
+    return found;
 }
 
 } // namespace
@@ -38,15 +47,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const std::string title = argv[1];
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "mapwatch: cannot open the display\n");
+    xcb_connection_t *c = belvane::bench::watchTopLevelMaps();
+    if (!c)
         return 2;
-    }
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
@@ -61,7 +64,7 @@ int main(int argc, char *argv[])
         const bool map = (ev->response_type & 0x7f) == XCB_MAP_NOTIFY;
         const xcb_window_t w = map ? reinterpret_cast<xcb_map_notify_event_t *>(ev)->window : 0;
         std::free(ev);
-        if (map && windowName(c, w) == title) {
+        if (map && hasTitle(c, w, title)) {
             const auto elapsed = std::chrono::steady_clock::now() - start;
             std::printf("%.1f\n", std::chrono::duration<double, std::milli>(elapsed).count());
             result = 0;
