@@ -66,6 +66,28 @@ function(belvane_test_program target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/app/tests)
 endfunction()
 
+# belvane_test_paths(TARGET NAME path [NAME path]...): files and folders of the build and
+# source trees a test reads, as `const char NAME[]` constants in namespace testpaths
+# (#include "testpaths.h"). They are compiled in a small file of their own rather than given
+# on the test's compile line: there the checkout's absolute path would make every test
+# object of a fresh clone differ, and a compiler cache would miss them all.
+function(belvane_test_paths target)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_paths)
+  set(declarations "")
+  set(definitions "")
+  while(ARGN)
+    list(POP_FRONT ARGN name value)
+    string(APPEND declarations "extern const char ${name}[];\n")
+    string(APPEND definitions "const char ${name}[] = \"${value}\";\n")
+  endwhile()
+  file(GENERATE OUTPUT ${dir}/testpaths.h
+       CONTENT "#pragma once\n\nnamespace testpaths {\n${declarations}}\n")
+  file(GENERATE OUTPUT ${dir}/testpaths.cpp
+       CONTENT "#include \"testpaths.h\"\n\nnamespace testpaths {\n${definitions}}\n")
+  target_sources(${target} PRIVATE ${dir}/testpaths.cpp)
+  target_include_directories(${target} PRIVATE ${dir})
+endfunction()
+
 # The options every kind of test takes: LABELS, LOCKS, ALONE, TIMEOUT (seconds, default
 # 300), ENVIRONMENT (NAME=value...), each passed on to ctest, and COST: about how many
 # seconds the test runs, for the tests that take longest, so that ctest starts them first

@@ -4,6 +4,7 @@
 
 #include "alarmtestsupport.h"
 #include "sound/soundplayer.h"
+#include "testpaths.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -53,7 +54,7 @@ class TestAlarmModule : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<testing::ScopedProgramFolder>(QStringLiteral(BELVANE_TEST_BELLS_WAV));
+        m_folder = std::make_unique<testing::ScopedProgramFolder>(QString::fromUtf8(testpaths::bellsWav));
         QVERIFY(m_folder->ready());
         AlarmSettings s = defaultAlarmSettings();
         s.AlarmSound = m_folder->alarmWave();

@@ -8,6 +8,7 @@
 #include "settings/displayformats.h"
 #include "sound/soundplayer.h"
 #include "windows/frmdisplayalarmmessage.h"
+#include "testpaths.h"
 
 #include <quartzel/enums.h>
 #include <quartzel/quartzel.h>
@@ -65,7 +66,7 @@ class TestAlarmWindow : public QObject
 private slots:
     void init()
     {
-        m_folder = std::make_unique<testing::ScopedProgramFolder>(QStringLiteral(BELVANE_TEST_BELLS_WAV));
+        m_folder = std::make_unique<testing::ScopedProgramFolder>(QString::fromUtf8(testpaths::bellsWav));
         QVERIFY(m_folder->ready());
         AlarmSettings s = defaultAlarmSettings();
         s.AlarmSound = m_folder->alarmWave();

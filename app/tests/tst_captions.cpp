@@ -14,6 +14,7 @@
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "tray/trayicon.h"
+#include "testpaths.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/frmabout.h>
@@ -314,7 +315,7 @@ void tst_Captions::commands()
     Fixture f;
     frmMain main(f.settings, f.tray, f.player);
     main.load();
-    helpDialog().HelpFile = QStringLiteral(BELVANE_HELP_SOURCE_DIR);
+    helpDialog().HelpFile = QString::fromUtf8(testpaths::helpSourceDir);
     QSettings store(settingsStorePath(), QSettings::IniFormat);
     store.beginGroup(QStringLiteral("Settings"));
 

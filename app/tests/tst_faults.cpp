@@ -18,6 +18,7 @@
 #include "support/environment.h"
 #include "support/wavewriter.h"
 #include "tray/trayicon.h"
+#include "testpaths.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/enums.h>
@@ -315,7 +316,7 @@ void tst_Faults::alarmStillComes()
     QFETCH(bool, storeKept);
 
     ProgramSettings program;
-    testing::ScopedProgramFolder folder(QStringLiteral(BELVANE_TEST_BELLS_WAV));
+    testing::ScopedProgramFolder folder(QString::fromUtf8(testpaths::bellsWav));
     QVERIFY(folder.ready());
     testing::ScopedSettingsStore store;
     testing::ScopedMessageBoxes boxes;

@@ -8,6 +8,7 @@
 #include "sound/soundplayer.h"
 #include "alarm/messageexpansion.h"
 #include "settings/alarmsettings.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ using namespace belvane;
 
 namespace {
 
-const QString HelpSource = QStringLiteral(BELVANE_HELP_SOURCE_DIR);
+const QString HelpSource = QString::fromUtf8(testpaths::helpSourceDir);
 
 // The languages the help is translated into, each a subfolder of the help.
 QStringList helpLanguages()

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include "blockingopen.h"
 #include "blockwatch.h"
+#include "testpaths.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -914,7 +915,7 @@ void tst_SettingsDialog::unplayableSound()
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("missing.wav"));
     if (file == QLatin1String("wave")) {
-        path = QStringLiteral(BELVANE_TEST_BELLS_WAV);
+        path = QString::fromUtf8(testpaths::bellsWav);
     } else if (file == QLatin1String("text")) {
         path = dir.filePath(QStringLiteral("notes.wav"));
         QFile f(path);
@@ -985,7 +986,7 @@ void tst_SettingsDialog::soundFileThatDoesNotAnswer()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("mounted.wav"));
-    QVERIFY(QFile::copy(QStringLiteral(BELVANE_TEST_BELLS_WAV), path));
+    QVERIFY(QFile::copy(QString::fromUtf8(testpaths::bellsWav), path));
     Settings.AlarmSound = Settings.HourSound = Settings.HalfHourSound = path;
     RecordingOutput output;
     ScopedSoundOutput useOutput(&output);

@@ -31,6 +31,7 @@
 #include "windows/frmmain.h"
 #include "windows/frmsettings.h"
 #include "windows/soundfilechooser.h"
+#include "testpaths.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/quartzel.h>
@@ -609,7 +610,7 @@ void tst_SimulatedYear::initTestCase()
     m_zone = std::make_unique<testing::ScopedTimeZone>("Europe/Berlin");
     QCOMPARE(QDateTime(QDate(Year, 7, 1), QTime(12, 0)).offsetFromUtc(), 7200);
     QCOMPARE(QDateTime(QDate(Year, 1, 1), QTime(12, 0)).offsetFromUtc(), 3600);
-    m_folder = std::make_unique<testing::ScopedProgramFolder>(QStringLiteral(BELVANE_TEST_BELLS_WAV));
+    m_folder = std::make_unique<testing::ScopedProgramFolder>(QString::fromUtf8(testpaths::bellsWav));
     QVERIFY(m_folder->ready());
     m_store = std::make_unique<testing::ScopedSettingsStore>();
     m_boxes = std::make_unique<testing::ScopedMessageBoxes>();

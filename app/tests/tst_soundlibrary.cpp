@@ -3,6 +3,7 @@
 
 #include "common/regularfile.h"
 #include "sound/soundlibrary.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ private slots:
         QTemporaryDir empty;
         QVERIFY(empty.isValid());
         for (QString &folder : folders)
-            folder = folder == QLatin1String("module") ? QFileInfo(QStringLiteral(BELVANE_TEST_SOUND_MODULE)).path()
+            folder = folder == QLatin1String("module") ? QFileInfo(QString::fromUtf8(testpaths::soundModule)).path()
                                                        : empty.path();
         if (!moduleBytes.isEmpty()) {
             QFile f(QDir(empty.path()).filePath(SoundLibraryLoader::moduleFileName()));
@@ -71,8 +72,8 @@ private slots:
         QCOMPARE(library != nullptr, warning.isEmpty());
         if (!library)
             return;
-        QVERIFY(library->isPlayable(openRegularFile(QStringLiteral(BELVANE_TEST_BELLS_WAV))));
-        QVERIFY(!library->isPlayable(openRegularFile(QStringLiteral(BELVANE_TEST_SOUND_MODULE))));
+        QVERIFY(library->isPlayable(openRegularFile(QString::fromUtf8(testpaths::bellsWav))));
+        QVERIFY(!library->isPlayable(openRegularFile(QString::fromUtf8(testpaths::soundModule))));
         QVERIFY(!library->isPlayable(-1));
     }
 };

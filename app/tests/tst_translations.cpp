@@ -10,6 +10,7 @@
 #include "settings/programsettings.h"
 #include "sound/soundplayer.h"
 #include "tray/trayicon.h"
+#include "testpaths.h"
 
 #include <quartzel/clock.h>
 #include <quartzel/frmabout.h>
@@ -105,8 +106,8 @@ private:
 
 void tst_Translations::initTestCase()
 {
-    QVERIFY(m_program.load(QStringLiteral(BELVANE_PSEUDO_QM)));
-    QVERIFY(m_control.load(QStringLiteral(QUARTZEL_PSEUDO_QM)));
+    QVERIFY(m_program.load(QString::fromUtf8(testpaths::programPseudoQm)));
+    QVERIFY(m_control.load(QString::fromUtf8(testpaths::controlPseudoQm)));
     QVERIFY(QCoreApplication::installTranslator(&m_program));
     QVERIFY(QCoreApplication::installTranslator(&m_control));
 }

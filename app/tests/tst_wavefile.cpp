@@ -4,6 +4,7 @@
 #include "sound/wavefile.h"
 #include "sound/wavereader.h"
 #include "support/wavewriter.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -287,7 +288,7 @@ private slots:
     void aSecondOpenReplacesTheFirst()
     {
         WaveReader reader;
-        QVERIFY(reader.open(QStringLiteral(BELVANE_TEST_BELLS_WAV)));
+        QVERIFY(reader.open(QString::fromUtf8(testpaths::bellsWav)));
         QVERIFY(!reader.open(QStringLiteral("/nonexistent/x.wav")));
         QVERIFY(!reader.isOpen());
         QCOMPARE(reader.channels(), 0);
@@ -299,7 +300,7 @@ private slots:
     void bellsSound()
     {
         WaveReader reader;
-        QVERIFY(reader.open(QStringLiteral(BELVANE_TEST_BELLS_WAV)));
+        QVERIFY(reader.open(QString::fromUtf8(testpaths::bellsWav)));
         QCOMPARE(reader.channels(), 1);
         QCOMPARE(reader.sampleRate(), 22050);
         QVERIFY(reader.seconds() >= 1.5);

@@ -25,6 +25,8 @@
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionManager>
+
+#include "testpaths.h"
 #endif
 
 #include <memory>
@@ -287,7 +289,7 @@ private Q_SLOTS:
 #ifndef QUARTZEL_DESIGNER_PLUGIN
         QSKIP("the Designer plugin is not built in this configuration");
 #else
-        QPluginLoader loader(QStringLiteral(QUARTZEL_DESIGNER_PLUGIN));
+        QPluginLoader loader(QString::fromUtf8(testpaths::designerPlugin));
         QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(),
                  QStringLiteral("org.qt-project.Qt.QDesignerCustomWidgetInterface"));
         QObject *instance = loader.instance();

@@ -6,6 +6,7 @@
 #include "commandline.h"
 #include "sleepwatcher.h"
 #include "sessiontestsupport.h"
+#include "testpaths.h"
 
 #include <QDBusMessage>
 #include <QSignalSpy>
@@ -289,7 +290,7 @@ void tst_SessionBus::sleepSeenFromLogindOnly()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus->address());
     logind.setProcessEnvironment(env);
-    logind.start(QStringLiteral(BELVANE_FAKELOGIND), QStringList{});
+    logind.start(QString::fromUtf8(testpaths::fakeLogind), QStringList{});
     QVERIFY(logind.waitForStarted());
     QTRY_VERIFY(logind.canReadLine());
     QCOMPARE(logind.readLine().trimmed(), QByteArray("ready"));

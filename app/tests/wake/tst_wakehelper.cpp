@@ -5,6 +5,7 @@
 // session), so the helper learns each caller's uid from the bus as it would on a real one.
 #include "wakehelper.h"
 #include "../session/sessiontestsupport.h"
+#include "testpaths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -94,15 +95,15 @@ void tst_WakeHelper::initTestCase()
     QFile service(path("services/org.belvane.WakeHelper.service"));
     QVERIFY(service.open(QIODevice::WriteOnly));
     service.write(QStringLiteral("[D-BUS Service]\nName=org.belvane.WakeHelper\nExec=%1 --log-to-stderr\nUser=root\n")
-                      .arg(QStringLiteral(BELVANE_WAKE_HELPER))
+                      .arg(QString::fromUtf8(testpaths::wakeHelper))
                       .toUtf8());
     service.close();
 
-    QByteArray config = readFile(QStringLiteral(BELVANE_WAKE_BUS_CONFIG));
+    QByteArray config = readFile(QString::fromUtf8(testpaths::wakeBusConfig));
     QVERIFY(!config.isEmpty());
     config.replace("@ADDRESS@", m_address.toUtf8())
         .replace("@SERVICEDIR@", QFile::encodeName(path("services")))
-        .replace("@POLICY@", BELVANE_WAKE_POLICY);
+        .replace(QByteArrayLiteral("@POLICY@"), QByteArray(testpaths::wakePolicy));
     QFile configFile(path("bus.conf"));
     QVERIFY(configFile.open(QIODevice::WriteOnly));
     configFile.write(config);
@@ -120,7 +121,7 @@ void tst_WakeHelper::initTestCase()
 
     m_standins.setProcessEnvironment(env);
     m_standins.setStandardErrorFile(path("standins.log"));
-    m_standins.start(QStringLiteral(BELVANE_WAKE_STANDINS),
+    m_standins.start(QString::fromUtf8(testpaths::wakeStandins),
                      {path("calls.log"), path("units"), QString::number(Root), QString::number(Nobody)});
     QVERIFY(m_standins.waitForStarted(5000));
     QByteArray said;

@@ -5,6 +5,7 @@
 #include "quartzel/clock.h"
 #include "quartzel/quartzel.h"
 #include "quartzel/tickschedule.h"
+#include "testpaths.h"
 
 #include <QColor>
 #include <QImage>
@@ -56,13 +57,13 @@ struct ClockView
 {
     explicit ClockView(const QVariantMap &declared)
     {
-        view.engine()->addImportPath(QStringLiteral(QUARTZEL_QML_IMPORT_DIR));
+        view.engine()->addImportPath(QString::fromUtf8(testpaths::qmlImportDir));
         QObject::connect(view.engine(), &QQmlEngine::warnings, view.engine(), [this](const QList<QQmlError> &w) {
             for (const QQmlError &e : w)
                 warnings << e.toString();
         });
         view.setInitialProperties(declared);
-        view.setSource(QUrl::fromLocalFile(QStringLiteral(QUARTZEL_TEST_CLOCK_QML)));
+        view.setSource(QUrl::fromLocalFile(QString::fromUtf8(testpaths::clockQml)));
     }
 
     QQuickItem *clock() const { return view.rootObject(); }
@@ -482,13 +483,13 @@ void tst_QuartzelQuick::exampleLoads()
     ManualClock clock(QDateTime(SomeDay, QTime(7, 29, 59, 995)));
     ScopedClockSource source(&clock);
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral(QUARTZEL_QML_IMPORT_DIR));
+    engine.addImportPath(QString::fromUtf8(testpaths::qmlImportDir));
     QStringList warnings;
     connect(&engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError> &w) {
         for (const QQmlError &e : w)
             warnings << e.toString();
     });
-    engine.load(QUrl::fromLocalFile(QStringLiteral(QUARTZEL_EXAMPLE_QML)));
+    engine.load(QUrl::fromLocalFile(QString::fromUtf8(testpaths::exampleQml)));
     QCOMPARE(engine.rootObjects().size(), 1);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     QVERIFY(window);
