@@ -11,6 +11,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   # the compiler cache scripts/test.sh uses where a cache persists between runs
   ccache
+  # the linker the test builds use: a third of the time of the default one
+  lld
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-svg-dev
   libqt6svg6 qt6-l10n-tools libgl-dev libxkbcommon-dev
