@@ -38,8 +38,12 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 using namespace belvane;
 
@@ -66,22 +70,53 @@ void settle(QWidget *w)
         QGuiApplication::sync();
 }
 
-// The window's frame once the window manager has told its size: just after mapping, a
-// dialog's frame can still read as empty (seen at scale 2, and for seconds on a machine
-// at a load of 12 and more), which is no window the user sees.
+// The frame extents the window manager has put on the window (_NET_FRAME_EXTENTS: left,
+// right, top, bottom, in device pixels), read from the X server itself; empty margins while
+// it has put none. Qt's own frame geometry is no use here: it works the frame out from the
+// window's parent when the window is configured and keeps that, and a window manager that
+// reparents into a frame still 1x1 and sizes the frame afterwards leaves it wrong for good.
+QMargins frameExtents(QWidget *w)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !w->windowHandle())
+        return {};
+    xcb_connection_t *c = x11->connection();
+    static const QByteArray name("_NET_FRAME_EXTENTS");
+    const auto atom = std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)>(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, true, name.size(), name.constData()), nullptr), &free);
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return {};
+    const auto reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&free)>(
+        xcb_get_property_reply(c,
+                               xcb_get_property(c, false, xcb_window_t(w->windowHandle()->winId()),
+                                                atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr),
+        &free);
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 || reply->value_len != 4)
+        return {};
+    const auto *e = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+    const qreal ratio = w->devicePixelRatioF();
+    return QMargins(qRound(e[0] / ratio), qRound(e[2] / ratio), qRound(e[1] / ratio),
+                    qRound(e[3] / ratio));
+}
+
+// The window's frame once the window manager has framed it: just after mapping, a dialog
+// can still be without one (seen at scale 2, and for seconds on a machine at a load of 12
+// and more), which is no window the user sees.
 QRect settledFrame(QWidget *w, const QString &name)
 {
     QRect frame;
     const auto framed = [&] {
-        frame = w->frameGeometry();
-        return frame.contains(w->geometry());
+        const QMargins extents = frameExtents(w);
+        frame = w->geometry().marginsAdded(extents);
+        return !extents.isNull();
     };
     if (!framed()) {
-        log() << name << ": frame " << frame.width() << "x" << frame.height() << " around "
-              << w->width() << "x" << w->height() << ", waiting for the window manager\n";
+        log() << name << ": no frame yet around " << w->width() << "x" << w->height()
+              << ", waiting for the window manager\n";
         if (!QTest::qWaitFor(framed, 20000)) {
             log() << "FAULT " << name << ": no frame around " << w->width() << "x" << w->height()
-                  << " after 20 s (frame " << frame.width() << "x" << frame.height() << ")\n";
+                  << " after 20 s\n";
             ++g_faults;
         }
     }
