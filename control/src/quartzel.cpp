@@ -46,6 +46,7 @@ Quartzel::Quartzel(QWidget *parent)
         if (d->timerRunning())
             d->runTick();
     });
+    d->timer1->setNeed([this](const QDateTime &now) { return d->tickNeed(now); });
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgb(d->rgb(d->backColor)));
@@ -207,6 +208,7 @@ bool Quartzel::setAlarmTime(const QString &value)
     if (!time)
         return d->reject(ControlError::invalidPropertyValue(QStringLiteral("AlarmTime"), value, AlarmTimeRule));
     d->alarmTime = TimeModule::formatTime(*time, d->timeFormat);
+    d->timer1->replan();
     d->notify("AlarmTime", &Quartzel::AlarmTimeChanged);
     return true;
 }
@@ -432,6 +434,7 @@ QSize Quartzel::minimumSizeHint() const { return shownSizeFor(d->style, devicePi
 
 void Quartzel::paintEvent(QPaintEvent *event)
 {
+    d->wakeTicker();
     // Nobody saw the read-out since the last tick: it is drawn now, and shown whole.
     if (d->pendingPaint) {
         d->drawPending();
@@ -477,6 +480,7 @@ void Quartzel::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     d->finishRestore();
     Paint();
+    d->wakeTicker();
 }
 
 bool Quartzel::scaledToFit() const { return d->scaled; }

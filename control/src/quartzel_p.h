@@ -243,6 +243,35 @@ struct Quartzel::Impl final : TickEvents
     // again (a restore from minimised shows its children again) paints it afresh.
     bool seen() const { return q->isVisible() && !q->window()->isMinimized(); }
 
+    // What the tick needs to come for while nobody sees the read-out: only the seconds
+    // at which an event can be raised. Hour and HalfHour fall on whole minutes, when the
+    // ticker comes anyway; the alarm's second is named once the wall clock is in its
+    // minute. An alarm the plan cannot place (a stored time format out of range, whose
+    // empty texts compare equal at every tick) keeps the half seconds.
+    TickNeed tickNeed(const QDateTime &now) const
+    {
+        if (seen())
+            return {};
+        TickNeed need{false, {}};
+        if (!isTrue(effectiveAlarmEnabled()))
+            return need;
+        const QTime alarm = q->alarmTimeOfDay();
+        if (!alarm.isValid() || !isValidTimeFormat(timeFormat))
+            return {};
+        const QTime t = now.time();
+        if (alarm.hour() == t.hour() && alarm.minute() == t.minute() && alarm.second() > t.second())
+            need.dueAt = now.addMSecs(qint64(alarm.second() - t.second()) * 1000 - t.msec());
+        return need;
+    }
+
+    // Seen again (shown, or painted after its window left the minimised state): the ticks
+    // come every half second from now on.
+    void wakeTicker()
+    {
+        if (timer1->isAsleep())
+            timer1->start();
+    }
+
     void requestUpdate()
     {
         if (seen())
@@ -410,6 +439,7 @@ struct Quartzel::Impl final : TickEvents
         if (alarmTime.isEmpty())
             value = FlagFalse;
         alarmEnabled = value;
+        timer1->replan();
         if (!isTrue(alarmEnabled))
             drawUnlitAlarm();
         notify("AlarmEnabled", &Quartzel::AlarmEnabledChanged);

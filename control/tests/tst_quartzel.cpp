@@ -27,6 +27,7 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <set>
@@ -916,9 +917,10 @@ private Q_SLOTS:
         QCOMPARE(alarm.count(), 1);
     }
 
-    // The tick takes the wall clock's phase when the timer starts and again at every tick:
-    // it comes 2 ms after each half second, and a late tick, a wall clock that drifts from
-    // the timers' clock or one set by hand is back in phase at the next.
+    // The tick of a control that is seen takes the wall clock's phase when the timer
+    // starts and again at every tick: it comes 2 ms after each half second, and a late
+    // tick, a wall clock that drifts from the timers' clock or one set by hand is back in
+    // phase at the next.
     void tickFollowsTheWallClocksHalfSecond_data()
     {
         QTest::addColumn<int>("startMsec"); // into 13:05:09 when the timer starts
@@ -945,6 +947,7 @@ private Q_SLOTS:
         m_clock->set(at(QStringLiteral("13:05:09")).addMSecs(startMsec));
         Quartzel q;
         host(q, true);
+        q.show();
         q.setEnabled(FlagTrue);
         QCOMPARE(timer1(q)->interval(), firstMs);
         m_clock->advanceMs(firstMs + offMs);
@@ -1292,6 +1295,119 @@ private Q_SLOTS:
         fireTimer1(*q);
         fireTimer1(*q);
         QCOMPARE(halfHour.count(), 1);
+        QCOMPARE(alarm.count(), 1);
+    }
+
+    // Nobody sees the read-out: the control wakes at the first tick of each minute and in
+    // the alarm's second, and raises every event on its second all the same. Seen again,
+    // it ticks at once and every half second from then on.
+    void unseenControlSleepsUntilItsSeconds()
+    {
+        m_clock->set(at(QStringLiteral("13:58:10")).addMSecs(300));
+        QWidget window;
+        auto *q = new Quartzel(&window);
+        host(*q, true);
+        q->setAlarmTime(QStringLiteral("13:59:45"));
+        q->setAlarmEnabled(FlagTrue);
+        QCoreApplication::sendPostedEvents(q, QEvent::MetaCall);
+        QList<QTime> ticks;
+        QMap<QString, QList<QTime>> raised;
+        connect(q, &Quartzel::AlarmTriggered, q, [&] { raised[QStringLiteral("alarm")] << m_clock->now().time(); });
+        connect(q, &Quartzel::Hour, q, [&] { raised[QStringLiteral("hour")] << m_clock->now().time(); });
+        connect(q, &Quartzel::HalfHour, q, [&] { raised[QStringLiteral("half")] << m_clock->now().time(); });
+        // The timer's intervals followed as the event loop would, each tick on time.
+        while (m_clock->now().time() < QTime(14, 31)) {
+            m_clock->advanceMs(timer1(*q)->interval());
+            fireTimer1(*q);
+            ticks << m_clock->now().time();
+        }
+        QCOMPARE(raised.value(QStringLiteral("alarm")), QList<QTime>{QTime(13, 59, 45, 2)});
+        QCOMPARE(raised.value(QStringLiteral("hour")), QList<QTime>{QTime(14, 0, 0, 2)});
+        QCOMPARE(raised.value(QStringLiteral("half")), QList<QTime>{QTime(14, 30, 0, 2)});
+        // Every minute from 13:59 to 14:31, and the alarm's second.
+        QCOMPARE(ticks.size(), 34);
+        QCOMPARE(ticks.mid(0, 3), (QList<QTime>{QTime(13, 59, 0, 2), QTime(13, 59, 45, 2), QTime(14, 0, 0, 2)}));
+        QCOMPARE(q->displayedTimeText(), QStringLiteral("14:31:00"));
+
+        m_clock->advanceMs(20'000);
+        window.show();
+        QCOMPARE(q->displayedTimeText(), QStringLiteral("14:31:20"));
+        QCOMPARE(timer1(*q)->interval(), 500);
+    }
+
+    // What the sleep was planned from changes: the wall clock is set forward or back (by
+    // hand, or by a resume from suspend), the time zone changes, or the alarm is set anew.
+    // The control ticks at once (or, for its own alarm, plans at once) and wakes for the
+    // alarm's second from the new time.
+    void unseenControlPlansAfresh_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("clock set forward") << "forward";
+        QTest::newRow("clock set back") << "back";
+        QTest::newRow("time zone") << "zone";
+        QTest::newRow("alarm set") << "alarm";
+    }
+
+    void unseenControlPlansAfresh()
+    {
+        QFETCH(QString, change);
+        // The wall clock as the system keeps it: a moment in UTC, shown in the zone of
+        // the TZ variable.
+        struct ZonedClock final : ClockSource
+        {
+            qint64 utcMs = 0;
+            QDateTime now() const override { return QDateTime::fromMSecsSinceEpoch(utcMs, Qt::LocalTime); }
+        } clock;
+        const QByteArray zoneBefore = qgetenv("TZ");
+        const auto restoreZone = qScopeGuard([&] {
+            qputenv("TZ", zoneBefore);
+            tzset();
+        });
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const QDateTime start(QDate(2026, 3, 2), QTime(13, 30, 0, 500), Qt::LocalTime);
+        clock.utcMs = start.toMSecsSinceEpoch();
+        ScopedClockSource guard(&clock);
+
+        QWidget window;
+        auto *q = new Quartzel(&window);
+        host(*q, true);
+        q->setAlarmTime(change == u"alarm" ? QStringLiteral("14:15:00") : QStringLiteral("13:59:45"));
+        q->setAlarmEnabled(FlagTrue);
+        QCoreApplication::sendPostedEvents(q, QEvent::MetaCall);
+        QSignalSpy alarm(q, &Quartzel::AlarmTriggered);
+        QCOMPARE(timer1(*q)->interval(), 59'502);
+
+        if (change == u"alarm") {
+            clock.utcMs += 30'000;
+            q->setAlarmTime(QStringLiteral("13:30:40"));
+            QCOMPARE(timer1(*q)->interval(), 9'502);
+            clock.utcMs += 9'502;
+            fireTimer1(*q);
+            QCOMPARE(alarm.count(), 1);
+            return;
+        }
+        if (change == u"forward") {
+            clock.utcMs += 29 * 60'000 + 39'500;
+        } else if (change == u"back") {
+            clock.utcMs = QDateTime(start.date(), QTime(15, 10, 0, 500), Qt::LocalTime).toMSecsSinceEpoch();
+            fireTimer1(*q);
+            clock.utcMs = QDateTime(start.date(), QTime(13, 59, 40), Qt::LocalTime).toMSecsSinceEpoch();
+        } else if (change == u"zone") {
+            // Half a second on, 13:30:01 in Berlin is 13:59:40 in a zone 29 minutes 39
+            // seconds ahead of it.
+            clock.utcMs += 500;
+            qputenv("TZ", "XXX-01:29:39");
+            tzset();
+        }
+        QVERIFY(timer1(*q)->interval() > 500);
+        announceWallClockChange();
+        QCOMPARE(timer1(*q)->interval(), 0);
+        fireTimer1(*q);
+        QCOMPARE(q->displayedTimeText(), QStringLiteral("13:59:40"));
+        QCOMPARE(timer1(*q)->interval(), 5'002);
+        clock.utcMs += 5'002;
+        fireTimer1(*q);
         QCOMPARE(alarm.count(), 1);
     }
 

@@ -21,6 +21,13 @@ QUARTZEL_EXPORT QDateTime currentDateTime();
 // Installs a source; the caller keeps ownership and must reset it before destroying it.
 QUARTZEL_EXPORT void setClockSource(const ClockSource *source);
 
+// The wall clock or the time zone changed: every clock of the process that sleeps between
+// the seconds it needs (a control nobody sees) ticks at once and plans afresh. The library
+// hears by itself of the system clock set by hand and of a new /etc/localtime; a host
+// says so here for what only it hears of (logind's word that the machine woke up), and
+// whoever installs a clock source says so when that source jumps.
+QUARTZEL_EXPORT void announceWallClockChange();
+
 // A settable clock for tests and simulations: holds a time until told otherwise.
 class QUARTZEL_EXPORT ManualClock final : public ClockSource
 {

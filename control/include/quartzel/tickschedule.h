@@ -2,7 +2,10 @@
 
 #include "quartzel_export.h"
 
+#include <QDateTime>
 #include <QObject>
+
+#include <functional>
 
 class QTimer;
 
@@ -24,12 +27,33 @@ constexpr int msUntilNextTick(int msecOfSecond) noexcept
     return TickIntervalMs - sincePhase;
 }
 
+// Milliseconds from `now` to the first tick of the next minute of the wall clock (TickPhaseMs
+// into it): 1..60000.
+QUARTZEL_EXPORT int msUntilNextMinute(const QTime &now);
+
+// What a host needs of its ticks now: every half second while it shows the time by the
+// second; otherwise only the first tick of each minute of the wall clock (every full and
+// half hour is one) and, when `dueAt` is valid, the tick in that second, one the host
+// places before the next minute (within one minute no clock change of a zone falls).
+struct TickNeed
+{
+    bool everyHalfSecond = true;
+    QDateTime dueAt;
+};
+
 // A half-second timer in phase with the wall clock, as quartzel::currentDateTime() reads
 // it: every timeout is scheduled afresh from the clock, so a clock that drifts from the
 // timers' monotonic clock, is set, or sleeps with the machine, or a slow handler, never
 // leaves the ticks out of phase for more than one tick. It never sleeps longer than one
 // interval, so a wall clock moved in any direction is seen at the next tick. The widget
 // and the Qt Quick item tick by it.
+//
+// A host whose need (setNeed) says nothing it shows changes by the second makes it sleep
+// until the next minute or the second the host names. Planning in local wall time, it
+// ticks at once and plans afresh when the wall clock or the time zone changes
+// (quartzel::announceWallClockChange(), and what the library hears by itself), and
+// whenever the host calls replan(); a need for half seconds again takes effect there or at
+// start().
 class QUARTZEL_EXPORT HalfSecondTicker final : public QObject
 {
     Q_OBJECT
@@ -44,18 +68,31 @@ public:
     bool isActive() const noexcept { return m_active; }
     // Milliseconds until the next tick; -1 while stopped.
     int remainingTime() const;
+    // Asked before each tick is scheduled; without one, every half second.
+    void setNeed(std::function<TickNeed(const QDateTime &now)> need);
+    // The host's need changed: the next tick is scheduled afresh from now (nothing while
+    // stopped).
+    void replan();
+    // Whether the next tick is further away than one interval.
+    bool isAsleep() const noexcept { return m_active && m_asleep; }
     // The single-shot timer that carries each tick, the ticker's child: hosts and tests
     // look at it (and deliver its timeout) as at any Qt timer.
     QTimer *timer() const noexcept { return m_timer; }
 
 Q_SIGNALS:
     void tick();
+    // The next tick is scheduled, in msUntilTick milliseconds: what simulations that
+    // deliver the timer themselves go by.
+    void scheduled(int msUntilTick);
 
 private:
     void scheduleNext();
+    void wallClockChanged();
 
     QTimer *m_timer;
+    std::function<TickNeed(const QDateTime &now)> m_need;
     bool m_active = false;
+    bool m_asleep = false;
 };
 
 } // namespace quartzel
