@@ -295,7 +295,7 @@ public:
         m_sleptMs += ms;
     }
     // logind's word that the machine goes to sleep (true) or woke up (false).
-    void prepareForSleep(bool goingToSleep) { m_session->detector().prepareForSleep(goingToSleep); }
+    void prepareForSleep(bool goingToSleep) { m_session->prepareForSleep(goingToSleep); }
 
     // The main window's menu commands, by their object names.
     void menu(const char *action)

@@ -38,6 +38,9 @@ AlarmSessionLink::AlarmSessionLink(ProgramSettings &settings, AlarmModule &alarm
     : QObject(parent), m_settings(settings), m_alarm(alarm), m_session(session)
 {
     connect(&m_alarm, &AlarmModule::alarmWentOff, this, &AlarmSessionLink::alarmWentOff);
+    // An alarm set less than a minute ahead may come before the next tick of a program
+    // that ticks once a minute.
+    connect(&m_settings, &ProgramSettings::settingsChanged, this, &AlarmSessionLink::prepareSoundIfDue);
 }
 
 void AlarmSessionLink::tick()
@@ -46,17 +49,23 @@ void AlarmSessionLink::tick()
     const OverdueAlarm overdue = m_session.tick(alarmSchedule(s), [&s](const QDateTime &due) {
         return formatTimeSetting(wholeSeconds(due.time()), s.TimeFormat);
     });
-    // The sound library loads on first use, and loading it (libsndfile, libpulse and the
-    // libraries behind them) takes tens of milliseconds on a busy machine: in the minute
-    // before an alarm with a sound it is loaded off this thread, so that the alarm's sound
-    // starts on time.
-    if (!quartzel::isTrue(s.AlarmSilent)
-        && alarmDueWithin(alarmSchedule(s), quartzel::currentDateTime(), SoundLibraryLeadMs))
-        prepareSoundLibrary();
+    prepareSoundIfDue();
     // One alarm at a time, as the clock's own: an alarm still sounding or showing its
     // window has the user's attention already.
     if (overdue.action == OverdueAlarm::Action::GoOffNow && !m_alarm.isAlarmInProgress())
         m_alarm.goOffLate(overdue.lateMs);
+}
+
+// The sound library loads on first use, and loading it (libsndfile, libpulse and the
+// libraries behind them) takes tens of milliseconds on a busy machine: in the minute before
+// an alarm with a sound it is loaded off this thread, so that the alarm's sound starts on
+// time.
+void AlarmSessionLink::prepareSoundIfDue()
+{
+    const AlarmSettings &s = m_settings.Settings();
+    if (!quartzel::isTrue(s.AlarmSilent)
+        && alarmDueWithin(alarmSchedule(s), quartzel::currentDateTime(), SoundLibraryLeadMs))
+        prepareSoundLibrary();
 }
 
 void AlarmSessionLink::noteAlarmSecond()

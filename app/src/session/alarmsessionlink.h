@@ -41,6 +41,7 @@ Q_SIGNALS:
 
 private:
     void alarmWentOff(const QDateTime &at);
+    void prepareSoundIfDue();
 
     ProgramSettings &m_settings;
     AlarmModule &m_alarm;

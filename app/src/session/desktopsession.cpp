@@ -4,6 +4,8 @@
 #include "desktopnotifications.h"
 #include "sleepwatcher.h"
 
+#include <quartzel/clock.h>
+
 #include <QCoreApplication>
 
 namespace belvane {
@@ -59,8 +61,14 @@ DesktopSession::DesktopSession(BelvaneService *service, const QDBusConnection &s
     connect(m_notifications, &DesktopNotifications::stopRequested, this, &DesktopSession::stopRequested);
     connect(m_notifications, &DesktopNotifications::sleepRequested, this, &DesktopSession::sleepRequested);
     connect(m_notifications, &DesktopNotifications::quitRequested, this, &DesktopSession::quitRequested);
-    connect(m_sleep, &SleepWatcher::prepareForSleep, this,
-            [this](bool goingToSleep) { m_detector.prepareForSleep(goingToSleep); });
+    connect(m_sleep, &SleepWatcher::prepareForSleep, this, &DesktopSession::prepareForSleep);
+}
+
+void DesktopSession::prepareForSleep(bool goingToSleep)
+{
+    m_detector.prepareForSleep(goingToSleep);
+    if (!goingToSleep)
+        quartzel::announceWallClockChange();
 }
 
 DesktopSession::~DesktopSession() = default;

@@ -56,6 +56,10 @@ public:
         }
         return overdue;
     }
+    // logind's word that the machine goes to sleep (true) or woke up (false): the gap
+    // check hears of it, and on waking every clock of the program plans afresh, since its
+    // timers stood still while the wall clock ran on.
+    void prepareForSleep(bool goingToSleep);
     // The clock control raised the alarm itself in this second.
     void noteAlarmSecond(const QDateTime &when) { m_detector.noteWentOff(when); }
 

@@ -22,6 +22,7 @@
 #include <quartzel/enums.h>
 #include <quartzel/propertybag.h>
 #include <quartzel/quartzel.h>
+#include <quartzel/tickschedule.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,13 +101,15 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
     layOutWindow();
     useOwnTitleBarWhereQtDrawsOne(this);
 
-    m_clockTimer = new QTimer(this);
-    m_clockTimer->setObjectName(QStringLiteral("ClockTimer"));
-    m_clockTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_clockTimer, &QTimer::timeout, this, &frmMain::ClockTimerTick);
-    connect(m_clockTimer, &QTimer::timeout, this, &frmMain::clockTimerTicked);
+    m_clockTicker = new quartzel::HalfSecondTicker(this);
+    m_clockTicker->timer()->setObjectName(QStringLiteral("ClockTimer"));
+    m_clockTicker->setNeed([this](const QDateTime &) { return tickNeed(); });
+    connect(m_clockTicker, &quartzel::HalfSecondTicker::tick, this, &frmMain::ClockTimerTick);
+    connect(m_clockTicker, &quartzel::HalfSecondTicker::tick, this, &frmMain::clockTimerTicked);
 
     m_alarm = new AlarmModule(m_settings, m_player, this);
+    // An alarm going on is followed every half second, hidden window or not.
+    connect(m_alarm, &AlarmModule::alarmWentOff, m_clockTicker, &quartzel::HalfSecondTicker::replan);
     // Answered after the clock's tick has returned: the clock's own once-per-occurrence
     // rules stay its own, and its timer keeps running while the answer plays a sound.
     connect(m_clock, &quartzel::Quartzel::AlarmTriggered, m_alarm,
@@ -159,6 +162,19 @@ frmDisplayAlarmMessage *frmMain::alarmWindow()
 }
 
 QSize frmMain::designClientSize() { return {px(4710), px(1950)}; }
+
+QTimer *frmMain::clockTimer() const { return m_clockTicker->timer(); }
+
+// While the window is hidden or minimised and no alarm goes on (its sound, its window),
+// nothing the program shows changes by the second: what its tick does then (the check for
+// alarms that no tick saw, the sound library made ready ahead of the alarm) is done by the
+// first tick of each minute. The clock control raises its own events on their seconds.
+quartzel::TickNeed frmMain::tickNeed() const
+{
+    if (isSeen() || m_alarm->isAlarmInProgress())
+        return {};
+    return {false, {}};
+}
 
 void frmMain::buildWindow()
 {
@@ -332,8 +348,6 @@ void frmMain::load()
     setUpHelp();
     installHelpKey(QCoreApplication::instance());
 
-    m_clockTimer->setInterval(TickMs);
-
     // The alarm window and the tray menu window are made when first used: the first
     // frame shows neither.
     m_alarmWindowLoader = std::make_unique<AlarmWindowLoader>(*this);
@@ -383,7 +397,7 @@ void frmMain::load()
 // at every tick.
 void frmMain::restartTicks()
 {
-    m_clockTimer->start();
+    m_clockTicker->start();
     m_clock->setEnabled(qint32(m_clock->Enabled()));
     if (m_alarmWindow)
         m_alarmWindow->restartTimers();
@@ -397,17 +411,17 @@ void frmMain::restartTicks()
 // clock's own timer keeps the phase by itself.
 void frmMain::keepTicksInPhase(const QDateTime &now)
 {
-    if (m_aligningTicks || !m_clockTimer->isActive())
+    if (m_aligningTicks || !m_clockTicker->isActive() || !tickNeed().everyHalfSecond)
         return;
     const int offset = now.time().msec() % TickMs;
-    const int remaining = m_clockTimer->remainingTime();
+    const int remaining = m_clockTicker->remainingTime();
     const bool inPhase = offset <= TickPhaseSlackMs && (!m_alarmWindow || m_alarmWindow->ticksWith(remaining));
     if (inPhase)
         return;
     m_aligningTicks = true;
     QTimer::singleShot(TickMs - offset + TickPhaseMarginMs, Qt::PreciseTimer, this, [this] {
         m_aligningTicks = false;
-        if (!m_clockTimer->isActive())
+        if (!m_clockTicker->isActive())
             return;
         restartTicks();
         ClockTimerTick();
@@ -500,15 +514,16 @@ void frmMain::watchSoundServer()
 void frmMain::ClockTimerTick()
 {
     // The sound server is asked on the clock's own beat, so the program wakes for nothing
-    // else.
-    if (m_soundWatch && ++m_ticksSinceSoundCheck >= SoundServerCheckTicks) {
+    // else; and only while the window that tells of it is seen.
+    const bool seen = isSeen();
+    if (m_soundWatch && seen && ++m_ticksSinceSoundCheck >= SoundServerCheckTicks) {
         m_ticksSinceSoundCheck = 0;
         m_soundWatch->check();
     }
     const QDateTime now = quartzel::currentDateTime();
     // Nobody sees the date while the window is hidden or minimised; showing it again
     // brings the date up to the day.
-    if (isVisible() && !isMinimized())
+    if (seen)
         showDate(now.date());
     keepTicksInPhase(now);
 }
@@ -638,6 +653,9 @@ void frmMain::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && hidesWhenMinimised())
         hide();
+    // Out of the minimised state, the ticks come every half second again.
+    if (event->type() == QEvent::WindowStateChange && isSeen())
+        m_clockTicker->replan();
     if (event->type() == QEvent::LocaleChange)
         m_shownDate = QDate();
 }
@@ -648,6 +666,7 @@ void frmMain::showEvent(QShowEvent *event)
     setFixedPlaceHints(this);
     QMainWindow::showEvent(event);
     showDate(quartzel::currentDateTime().date());
+    m_clockTicker->replan();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -667,7 +686,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 void frmMain::unload()
 {
     m_unloaded = true;
-    m_clockTimer->stop();
+    m_clockTicker->stop();
     // The tray stops reaching the program before anything else closes: its menu cannot
     // open during the save question or act on a window being unloaded. A host that shows
     // the menu itself still holds it; its items no longer answer.

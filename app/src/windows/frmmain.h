@@ -16,7 +16,9 @@ class QDateTime;
 class QTimer;
 
 namespace quartzel {
+class HalfSecondTicker;
 class Quartzel;
+struct TickNeed;
 }
 
 namespace belvane {
@@ -105,8 +107,9 @@ public:
     void tellWakeRefusal(const QString &reason);
 
     quartzel::Quartzel *clock() const { return m_clock; }
-    // The half-second timer that drives ClockTimerTick.
-    QTimer *clockTimer() const { return m_clockTimer; }
+    // The timer that carries each tick of ClockTimerTick: every half second while the
+    // window is seen or an alarm goes on, else once a minute (see tickNeed).
+    QTimer *clockTimer() const;
     // The hidden tray menu window, made on first use (the first click on the tray icon);
     // nullptr once the window has been unloaded.
     frmSystrayMenu *systrayMenu();
@@ -153,6 +156,8 @@ private:
     void setAlarmCaptions(bool alarmOn);
     void applyAlarmToClock();
     void showDate(const QDate &today);
+    quartzel::TickNeed tickNeed() const;
+    bool isSeen() const { return isVisible() && !isMinimized(); }
     void keepTicksInPhase(const QDateTime &now);
     void restartTicks();
     void unload();
@@ -169,7 +174,7 @@ private:
     QPushButton *m_helpMeCommand = nullptr;
     QPushButton *m_exitCommand = nullptr;
     QLabel *m_panels[3] = {};
-    QTimer *m_clockTimer = nullptr;
+    quartzel::HalfSecondTicker *m_clockTicker = nullptr;
     QAction *m_alarmEnable = nullptr;
     // Not a child: a window modal to this one must leave the tray menu working.
     QPointer<frmSystrayMenu> m_systrayMenu;
