@@ -108,8 +108,10 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
     connect(m_clockTicker, &quartzel::HalfSecondTicker::tick, this, &frmMain::clockTimerTicked);
 
     m_alarm = new AlarmModule(m_settings, m_player, this);
-    // An alarm going on is followed every half second, hidden window or not.
-    connect(m_alarm, &AlarmModule::alarmWentOff, m_clockTicker, &quartzel::HalfSecondTicker::replan);
+    // An alarm going on is followed every half second, hidden window or not; planned once
+    // the alarm has started (its sound is due, or its window open).
+    connect(m_alarm, &AlarmModule::alarmWentOff, m_clockTicker, &quartzel::HalfSecondTicker::replan,
+            Qt::QueuedConnection);
     // Answered after the clock's tick has returned: the clock's own once-per-occurrence
     // rules stay its own, and its timer keeps running while the answer plays a sound.
     connect(m_clock, &quartzel::Quartzel::AlarmTriggered, m_alarm,

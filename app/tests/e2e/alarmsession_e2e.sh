@@ -37,16 +37,7 @@ choose() {
   grep -q '#Stop' "$tmp/menu.txt" && grep -q '#Sleep' "$tmp/menu.txt" || fail "menu without Stop and Sleep: $(cat "$tmp/menu.txt")"
 }
 
-# The private system bus and logind's stand-in on it, fed through a pipe.
-dbus-daemon --session --nofork --address="unix:path=$tmp/system_bus" >"$tmp/systembus.log" 2>&1 &
-pids+=($!)
-wait_for 10 'test -S "$tmp/system_bus"' || fail "no system bus"
-export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$tmp/system_bus
-mkfifo "$tmp/logind.in"
-"$fakelogind" <"$tmp/logind.in" >"$tmp/logind.log" 2>&1 &
-pids+=($!)
-exec 4>"$tmp/logind.in"
-wait_for 10 'grep -q ready "$tmp/logind.log"' || fail "logind's stand-in did not start"
+start_fake_logind "$fakelogind"
 
 start_sound_server
 
@@ -152,11 +143,11 @@ rec=$!
 pids+=($rec)
 wait_for 10 'test -n "$(pactl list short source-outputs)"' || fail "parec did not connect"
 m=$(mark)
-echo sleep >&4
+logind sleep
 sleep 0.5
 set_clock "2024-03-14 09:30:10"
 sleep 1.5
-echo wake >&4
+logind wake
 sleep 4
 [ "$(count_in "$m" 'string "Missed alarm at 08:00:00 AM"')" -eq 1 ] || fail "not one missed-alarm note: $(since "$m")"
 [ "$(count_in "$m" 'member=AlarmWentOff')" -eq 0 ] || fail "the missed alarm went off"

@@ -2,17 +2,19 @@
 # A desktop without a tray (GNOME's default), on a private X server with a window manager,
 # session bus, dunst and a PulseAudio null sink, the wall clock faked: the main window is in
 # the taskbar; closed with the alarm on, the program runs on, hidden, and a notification
-# says so; the alarm still goes off at its time (sound, bus signal, window); a second start
+# says so; the alarm still goes off at its time (sound, bus signal, window) after the machine
+# slept until just before it (a private system bus with logind's stand-in); a second start
 # brings the main window back; closed again, the notification's "Quit" ends the program.
 # With the alarm off, closing the window ends the program as before. A tray (trayer) that
 # starts after the program gets the icon, and the window then leaves the taskbar and
 # closes as with a tray.
 #
-# usage: notray_e2e.sh <belvane executable> <output folder>
+# usage: notray_e2e.sh <belvane executable> <logind stand-in> <output folder>
 set -euo pipefail
 
 exe=$1
-out=$2
+fakelogind=$2
+out=$3
 mkdir -p "$out"
 . "$(dirname "$0")/session.sh"
 
@@ -23,6 +25,7 @@ start_window_manager
 start_bus_monitor
 start_dunst
 start_sound_server
+start_fake_logind "$fakelogind"
 
 use_faked_clock
 start_app() {
@@ -71,7 +74,12 @@ running || fail "the program ended"
 echo "hidden, running, notification shown"
 
 m=$(mark)
+# Hidden, the program wakes only for what is due, and the faked clock tells it of no jump:
+# the machine sleeps until two seconds before the alarm, and logind's word that it woke
+# makes the program plan afresh.
+logind sleep
 set_clock "2024-03-11 07:59:58"
+logind wake
 wait_for 10 'test -n "$(pactl list short sink-inputs)"' || fail "the alarm did not sound"
 wait_for 5 'since $m | grep -q "member=AlarmWentOff"' || fail "no AlarmWentOff on the bus"
 wait_for 30 'test -n "$(alarm_window)"' || fail "no alarm window"

@@ -181,6 +181,22 @@ dunst_choose() {
   wait_for 20 'test -e "$tmp/menu.txt"' || fail "dunst showed no menu"
 }
 
+# A private system bus with a stand-in for logind on it (the test program
+# belvane_fakelogind, its path in $1), for programs started after this: `logind sleep` and
+# `logind wake` make it send PrepareForSleep(true) and PrepareForSleep(false).
+start_fake_logind() {
+  dbus-daemon --session --nofork --address="unix:path=$tmp/system_bus" >"$tmp/systembus.log" 2>&1 &
+  pids+=($!)
+  wait_for 10 'test -S "$tmp/system_bus"' || fail "no system bus"
+  export DBUS_SYSTEM_BUS_ADDRESS=unix:path=$tmp/system_bus
+  mkfifo "$tmp/logind.in"
+  "$1" <"$tmp/logind.in" >"$tmp/logind.log" 2>&1 &
+  pids+=($!)
+  exec 4>"$tmp/logind.in"
+  wait_for 10 'grep -q ready "$tmp/logind.log"' || fail "logind's stand-in did not start"
+}
+logind() { echo "$1" >&4; }
+
 # A faked wall clock, by libfaketime preloaded into the program itself. (The faketime
 # command would run the program as its child and leave a semaphore and a shared memory
 # segment named by its PID in /dev/shm whenever it is killed; once PIDs wrap round, a

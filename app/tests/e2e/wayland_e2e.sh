@@ -7,7 +7,8 @@
 #  2. Closing the main window (the compositor's close) with the alarm on and no tray leaves
 #     the program running, and a notification says so; a second start brings the window
 #     back (status 4 as well: shown, not raised); closed again, the alarm still goes off at
-#     its time (faked wall clock) and its window opens.
+#     its time (faked wall clock) after the machine slept until just before it (a private
+#     system bus with logind's stand-in), and its window opens.
 #  3. Started afresh, with a StatusNotifierItem host of the test's own started 5 s after
 #     it: the icon still reaches the host; the menu read over DBusMenu has the tray menu's captions;
 #     choosing "&Settings" from it opens the settings dialog; the icon's Activate (a left
@@ -15,11 +16,12 @@
 # Pictures of the main window, the settings dialog and the alarm window are left in the
 # output folder.
 #
-# usage: wayland_e2e.sh <belvane executable> <output folder>
+# usage: wayland_e2e.sh <belvane executable> <logind stand-in> <output folder>
 set -euo pipefail
 
 exe=$1
-out=$2
+fakelogind=$2
+out=$3
 mkdir -p "$out"
 here=$(cd "$(dirname "$0")" && pwd)
 fail() {
@@ -32,6 +34,7 @@ fail() {
 
 start_private_folders
 start_session_bus
+start_fake_logind "$fakelogind"
 
 # sway, headless and without a GPU. As root, sway runs as nobody in a runtime folder of
 # nobody's; the program (root) still reaches its socket.
@@ -116,7 +119,12 @@ wait_for 5 'shown Belvane' || fail "a second start did not bring the window back
 echo "a second start brought the window back (status 4: not raised)"
 close_main
 m=$(mark)
+# Hidden, the program wakes only for what is due, and the faked clock tells it of no jump:
+# the machine sleeps until two seconds before the alarm, and logind's word that it woke
+# makes the program plan afresh.
+logind sleep
 set_clock "2024-03-11 07:59:58"
+logind wake
 wait_for 10 'since $m | grep -q "member=AlarmWentOff"' || fail "no AlarmWentOff on the bus"
 wait_for 30 'shown "Alarm Message"' || fail "no alarm window"
 picture "Alarm Message" "$out/alarm.png"
