@@ -258,9 +258,7 @@ struct Quartzel::Impl final : TickEvents
         const QTime alarm = q->alarmTimeOfDay();
         if (!alarm.isValid() || !isValidTimeFormat(timeFormat))
             return {};
-        const QTime t = now.time();
-        if (alarm.hour() == t.hour() && alarm.minute() == t.minute() && alarm.second() > t.second())
-            need.dueAt = now.addMSecs(qint64(alarm.second() - t.second()) * 1000 - t.msec());
+        need.dueAt = dueThisMinute(now, alarm);
         return need;
     }
 

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace quartzel {
 
 int msUntilNextMinute(const QTime &now)
@@ -14,6 +16,14 @@ int msUntilNextMinute(const QTime &now)
     constexpr int MinuteMs = 60'000;
     const int intoMinute = now.second() * 1000 + now.msec();
     return MinuteMs - ((intoMinute - TickPhaseMs) % MinuteMs + MinuteMs) % MinuteMs;
+}
+
+QDateTime dueThisMinute(const QDateTime &now, const QTime &second)
+{
+    const QTime t = now.time();
+    if (!second.isValid() || second.hour() != t.hour() || second.minute() != t.minute() || second.second() <= t.second())
+        return {};
+    return now.addMSecs(qint64(second.second() - t.second()) * 1000 - t.msec());
 }
 
 HalfSecondTicker::HalfSecondTicker(QObject *parent)
@@ -57,10 +67,18 @@ void HalfSecondTicker::setNeed(std::function<TickNeed(const QDateTime &now)> nee
     m_need = std::move(need);
 }
 
+// Only ever sooner: a tick already planned still comes, even one due a moment ago that the
+// event loop has not delivered yet (a full hour, when a setter runs in its first
+// milliseconds); one more tick than needed costs nothing.
 void HalfSecondTicker::replan()
 {
-    if (m_active)
-        scheduleNext();
+    if (!m_active)
+        return;
+    const QDateTime now = currentDateTime();
+    int ms = plannedMs(now);
+    if (m_plannedAt.isValid() && now.isValid())
+        ms = int(std::clamp<qint64>(now.msecsTo(m_plannedAt), 0, ms));
+    startIn(ms, now);
 }
 
 // What the sleep was planned from no longer holds: the tick comes at once, and plans anew.
@@ -68,14 +86,25 @@ void HalfSecondTicker::wallClockChanged()
 {
     if (!m_active)
         return;
-    m_asleep = false;
-    m_timer->start(0);
-    Q_EMIT scheduled(0);
+    startIn(0, currentDateTime());
 }
 
 void HalfSecondTicker::scheduleNext()
 {
     const QDateTime now = currentDateTime();
+    startIn(plannedMs(now), now);
+}
+
+void HalfSecondTicker::startIn(int ms, const QDateTime &now)
+{
+    m_asleep = ms > TickIntervalMs;
+    m_plannedAt = now.isValid() ? now.addMSecs(ms) : QDateTime();
+    m_timer->start(ms);
+    Q_EMIT scheduled(ms);
+}
+
+int HalfSecondTicker::plannedMs(const QDateTime &now) const
+{
     const QTime time = now.time();
     // A clock source that fails gives no phase to keep; the interval alone stands.
     int ms = time.isValid() ? msUntilNextTick(time.msec()) : TickIntervalMs;
@@ -90,9 +119,7 @@ void HalfSecondTicker::scheduleNext()
             }
         }
     }
-    m_asleep = ms > TickIntervalMs;
-    m_timer->start(ms);
-    Q_EMIT scheduled(ms);
+    return ms;
 }
 
 } // namespace quartzel

@@ -103,7 +103,7 @@ frmMain::frmMain(ProgramSettings &settings, TrayIcon &tray, SoundPlayer &player,
 
     m_clockTicker = new quartzel::HalfSecondTicker(this);
     m_clockTicker->timer()->setObjectName(QStringLiteral("ClockTimer"));
-    m_clockTicker->setNeed([this](const QDateTime &) { return tickNeed(); });
+    m_clockTicker->setNeed([this](const QDateTime &now) { return tickNeed(now); });
     connect(m_clockTicker, &quartzel::HalfSecondTicker::tick, this, &frmMain::ClockTimerTick);
     connect(m_clockTicker, &quartzel::HalfSecondTicker::tick, this, &frmMain::clockTimerTicked);
 
@@ -170,12 +170,14 @@ QTimer *frmMain::clockTimer() const { return m_clockTicker->timer(); }
 // While the window is hidden or minimised and no alarm goes on (its sound, its window),
 // nothing the program shows changes by the second: what its tick does then (the check for
 // alarms that no tick saw, the sound library made ready ahead of the alarm) is done by the
-// first tick of each minute. The clock control raises its own events on their seconds.
-quartzel::TickNeed frmMain::tickNeed() const
+// first tick of each minute and the tick in the alarm's second, which the clock control
+// wakes for too. A program held up across that second thus finds the alarm at once.
+quartzel::TickNeed frmMain::tickNeed(const QDateTime &now) const
 {
     if (isSeen() || m_alarm->isAlarmInProgress())
         return {};
-    return {false, {}};
+    const bool armed = quartzel::isTrue(m_clock->AlarmEnabled());
+    return {false, armed ? quartzel::dueThisMinute(now, m_clock->alarmTimeOfDay()) : QDateTime()};
 }
 
 void frmMain::buildWindow()
@@ -413,7 +415,7 @@ void frmMain::restartTicks()
 // clock's own timer keeps the phase by itself.
 void frmMain::keepTicksInPhase(const QDateTime &now)
 {
-    if (m_aligningTicks || !m_clockTicker->isActive() || !tickNeed().everyHalfSecond)
+    if (m_aligningTicks || !m_clockTicker->isActive() || !tickNeed(now).everyHalfSecond)
         return;
     const int offset = now.time().msec() % TickMs;
     const int remaining = m_clockTicker->remainingTime();

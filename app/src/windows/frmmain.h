@@ -156,7 +156,7 @@ private:
     void setAlarmCaptions(bool alarmOn);
     void applyAlarmToClock();
     void showDate(const QDate &today);
-    quartzel::TickNeed tickNeed() const;
+    quartzel::TickNeed tickNeed(const QDateTime &now) const;
     bool isSeen() const { return isVisible() && !isMinimized(); }
     void keepTicksInPhase(const QDateTime &now);
     void restartTicks();

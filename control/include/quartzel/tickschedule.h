@@ -41,6 +41,10 @@ struct TickNeed
     QDateTime dueAt;
 };
 
+// The start of `second`'s second when the wall clock is in its minute and before it, for
+// TickNeed::dueAt; invalid otherwise.
+QUARTZEL_EXPORT QDateTime dueThisMinute(const QDateTime &now, const QTime &second);
+
 // A half-second timer in phase with the wall clock, as quartzel::currentDateTime() reads
 // it: every timeout is scheduled afresh from the clock, so a clock that drifts from the
 // timers' monotonic clock, is set, or sleeps with the machine, or a slow handler, never
@@ -70,8 +74,8 @@ public:
     int remainingTime() const;
     // Asked before each tick is scheduled; without one, every half second.
     void setNeed(std::function<TickNeed(const QDateTime &now)> need);
-    // The host's need changed: the next tick is scheduled afresh from now (nothing while
-    // stopped).
+    // The host's need changed: the next tick is scheduled afresh from now, never later
+    // than it was (nothing while stopped).
     void replan();
     // Whether the next tick is further away than one interval.
     bool isAsleep() const noexcept { return m_active && m_asleep; }
@@ -88,8 +92,12 @@ Q_SIGNALS:
 private:
     void scheduleNext();
     void wallClockChanged();
+    int plannedMs(const QDateTime &now) const;
+    void startIn(int ms, const QDateTime &now);
 
     QTimer *m_timer;
+    // The wall-clock moment the next tick is planned for.
+    QDateTime m_plannedAt;
     std::function<TickNeed(const QDateTime &now)> m_need;
     bool m_active = false;
     bool m_asleep = false;
