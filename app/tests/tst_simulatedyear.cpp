@@ -14,6 +14,12 @@
 // quiet stretches between them the simulation lets the timer fire about every 19 s
 // instead, which keeps the year well under a minute. Set BELVANE_YEAR_EVERY_TICK=1 to run
 // all 63 million ticks instead (many minutes).
+//
+// The same year runs first with the main window hidden in the tray: the clock and the main
+// window then tick only when they plan to (each minute, the alarm's second; every half
+// second while an alarm goes on), and each of their timers is delivered at its own
+// planned time, late by 0..400 ms; set by hand or after a suspend, the wall clock tells
+// them so, as the system does. Its days must count the same events as the shown year's.
 
 #include "alarm/alarmmodule.h"
 #include "common/programfolder.h"
@@ -35,6 +41,7 @@
 
 #include <quartzel/clock.h>
 #include <quartzel/quartzel.h>
+#include <quartzel/tickschedule.h>
 
 #include <QAction>
 #include <QApplication>
@@ -54,6 +61,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -226,8 +234,9 @@ public:
         std::function<void(YearSimulation &)> run;
     };
 
-    YearSimulation(bool everyTick, const QString &bells)
+    YearSimulation(bool everyTick, bool hidden, const QString &bells)
         : m_everyTick(everyTick)
+        , m_hidden(hidden)
         , m_bells(bells)
         // A minute before the year: the clock's first tick, run while the window builds
         // it, comes before the program answers its events, and must not be midnight.
@@ -249,11 +258,21 @@ public:
         QVERIFY(m_timer);
         m_dateTimer = m_main->clockTimer();
         QVERIFY(m_dateTimer);
+        // Hidden, each ticker's timer is delivered when it planned it.
+        const std::array<QTimer *, 2> tickerTimers{m_timer, m_dateTimer};
+        for (std::size_t i = 0; i < tickerTimers.size(); ++i) {
+            auto *ticker = qobject_cast<quartzel::HalfSecondTicker *>(tickerTimers[i]->parent());
+            QVERIFY(ticker);
+            QObject::connect(ticker, &quartzel::HalfSecondTicker::scheduled,
+                             [this, i](int ms) { m_tickerDue[i] = m_monoMs + ms; });
+        }
         // The clock's events as it raises them; the program answers them after the tick.
         QObject::connect(c, &quartzel::Quartzel::AlarmTriggered, [this] { ++today().alarmTriggered; });
         QObject::connect(c, &quartzel::Quartzel::Hour, [this] { ++today().hour; });
         QObject::connect(c, &quartzel::Quartzel::HalfHour, [this] { ++today().halfHour; });
         m_main->load();
+        if (m_hidden)
+            m_main->hide();
         m_window = m_main->alarmWindow();
         QVERIFY(m_window);
         m_window->installEventFilter(&m_windowWatch);
@@ -283,8 +302,13 @@ public:
     }
 
     // The user sets the system clock by delta; the timers run on monotonic time and do
-    // not notice.
-    void moveWallClock(qint64 deltaMs) { m_wallOffsetMs += deltaMs; }
+    // not notice, but the system tells the program.
+    void moveWallClock(qint64 deltaMs)
+    {
+        m_wallOffsetMs += deltaMs;
+        syncClock();
+        quartzel::announceWallClockChange();
+    }
     // The thread is busy: nothing runs for this long.
     void busy(qint64 ms) { m_monoMs += ms; }
     // The machine sleeps this long: the wall and boot-time clocks run on, the monotonic
@@ -293,6 +317,9 @@ public:
     {
         m_wallOffsetMs += ms;
         m_sleptMs += ms;
+        // The system's clock-set notice comes with the resume.
+        syncClock();
+        quartzel::announceWallClockChange();
     }
     // logind's word that the machine goes to sleep (true) or woke up (false).
     void prepareForSleep(bool goingToSleep) { m_session->prepareForSleep(goingToSleep); }
@@ -385,7 +412,7 @@ public:
         case Sound::HalfHour: ++day.halfHourPlays; break;
         }
         const qint64 until = m_monoMs + lengthOf(path);
-        while (m_nextSlot < until && !stop)
+        while (nextDue() < until && !stop)
             step(true);
         if (!stop)
             m_monoMs = std::max(m_monoMs, until);
@@ -450,13 +477,35 @@ private:
         return distance;
     }
 
+    // Shown, the next expiry on the timers' 500 ms grid. Hidden, the earliest of the
+    // tickers' planned ticks, the alarm window's timers on their grid while it is open, the
+    // user's next action and answer.
+    qint64 nextDue() const
+    {
+        if (!m_hidden)
+            return m_nextSlot;
+        qint64 due = std::numeric_limits<qint64>::max();
+        if (m_timer->isActive())
+            due = std::min(due, m_tickerDue[0]);
+        if (m_dateTimer->isActive())
+            due = std::min(due, m_tickerDue[1]);
+        for (QTimer *t : m_windowTimers)
+            if (t->isActive())
+                due = std::min(due, m_nextSlot);
+        if (m_next < m_actions.size())
+            due = std::min(due, m_actions[m_next].atMs - m_wallOffsetMs);
+        if (m_answerAtMono >= 0)
+            due = std::min(due, m_answerAtMono);
+        return due;
+    }
+
     void step(bool nested = false)
     {
-        // The timer's next expiry on its 500 ms grid, late by up to 400 ms; when the thread
-        // was busy past it, the overdue timer fires as soon as the thread is free.
+        // The timer's next expiry, late by up to 400 ms; when the thread was busy past it,
+        // the overdue timer fires as soon as the thread is free.
         syncClock();
-        qint64 due = m_nextSlot;
-        if (!m_everyTick && !nested && quietness(m_clock.now()) > DenseMarginS)
+        qint64 due = nextDue();
+        if (!m_hidden && !m_everyTick && !nested && quietness(m_clock.now()) > DenseMarginS)
             due += (QuietStepTicks - 1) * TickMs;
         const qint64 late = std::uniform_int_distribution<qint64>(0, MaxLateMs)(m_rng);
         m_monoMs = std::max(m_monoMs, due + late);
@@ -496,16 +545,22 @@ private:
     void fireTick()
     {
         syncClock();
-        m_nextSlot = (m_monoMs / TickMs + 1) * TickMs;
-        if (m_timer->isActive())
-            ++m_ticks;
-        const bool outerTick = m_inClockTick;
-        m_inClockTick = true;
-        fire(m_timer);
-        m_inClockTick = outerTick;
-        fire(m_dateTimer);
-        for (QTimer *t : m_windowTimers)
-            fire(t);
+        const bool onGrid = !m_hidden || m_monoMs >= m_nextSlot;
+        if (onGrid)
+            m_nextSlot = (m_monoMs / TickMs + 1) * TickMs;
+        if (!m_hidden || m_tickerDue[0] <= m_monoMs) {
+            if (m_timer->isActive())
+                ++m_ticks;
+            const bool outerTick = m_inClockTick;
+            m_inClockTick = true;
+            fire(m_timer);
+            m_inClockTick = outerTick;
+        }
+        if (!m_hidden || m_tickerDue[1] <= m_monoMs)
+            fire(m_dateTimer);
+        if (onGrid)
+            for (QTimer *t : m_windowTimers)
+                fire(t);
         deliverQueued();
     }
 
@@ -528,6 +583,7 @@ private:
     }
 
     bool m_everyTick;
+    bool m_hidden;
     QString m_bells;
     QDateTime m_start;
     QDateTime m_end;
@@ -567,6 +623,9 @@ private:
     std::unique_ptr<ProgramSession> m_program;
     QTimer *m_timer = nullptr;
     QTimer *m_dateTimer = nullptr;
+    // Hidden: the monotonic time at which the clock's and the main window's tickers planned
+    // their next tick.
+    std::array<qint64, 2> m_tickerDue{};
     frmDisplayAlarmMessage *m_window = nullptr;
     std::array<QTimer *, 2> m_windowTimers{};
 };
@@ -590,10 +649,11 @@ private slots:
     void scriptedDays_data();
     void scriptedDays();
     void alarmFallingIntoAChime();
+    void hiddenYearCountsTheSameEvents();
     void yearTotals();
 
 private:
-    void runTheYear();
+    void runTheYear(YearSimulation &sim);
 
     std::unique_ptr<testing::ScopedTimeZone> m_zone;
     std::unique_ptr<testing::ScopedProgramFolder> m_folder;
@@ -602,6 +662,12 @@ private:
     std::unique_ptr<YearSimulation> m_sim;
     std::vector<QDate> m_scripted;
     qint64 m_elapsedMs = 0;
+    // The year run with the main window hidden: its days, its clock's ticks, how long,
+    // and what should not have happened.
+    std::array<DayCounts, 367> m_hiddenDays{};
+    qint64 m_hiddenTicks = 0;
+    qint64 m_hiddenElapsedMs = 0;
+    QStringList m_hiddenUnexpected;
 };
 
 void tst_SimulatedYear::initTestCase()
@@ -612,9 +678,30 @@ void tst_SimulatedYear::initTestCase()
     QCOMPARE(QDateTime(QDate(Year, 1, 1), QTime(12, 0)).offsetFromUtc(), 3600);
     m_folder = std::make_unique<testing::ScopedProgramFolder>(QString::fromUtf8(testpaths::bellsWav));
     QVERIFY(m_folder->ready());
-    m_store = std::make_unique<testing::ScopedSettingsStore>();
     m_boxes = std::make_unique<testing::ScopedMessageBoxes>();
-    runTheYear();
+    const bool everyTick = qEnvironmentVariableIntValue("BELVANE_YEAR_EVERY_TICK") != 0;
+    QElapsedTimer elapsed;
+    // Each year starts from an empty store.
+    m_store = std::make_unique<testing::ScopedSettingsStore>();
+    {
+        YearSimulation hidden(everyTick, true, m_folder->bells());
+        elapsed.start();
+        runTheYear(hidden);
+        m_hiddenElapsedMs = elapsed.elapsed();
+        for (QDate d(Year, 1, 1); d.year() == Year; d = d.addDays(1))
+            m_hiddenDays[std::size_t(d.dayOfYear())] = hidden.day(d);
+        m_hiddenTicks = hidden.ticks();
+        m_hiddenUnexpected = hidden.unexpected();
+        hidden.shutDown();
+    }
+    m_scripted.clear();
+    // The old guard puts the store back where it was before the new one points it away.
+    m_store.reset();
+    m_store = std::make_unique<testing::ScopedSettingsStore>();
+    m_sim = std::make_unique<YearSimulation>(everyTick, false, m_folder->bells());
+    elapsed.start();
+    runTheYear(*m_sim);
+    m_elapsedMs = elapsed.elapsed();
 }
 
 void tst_SimulatedYear::cleanupTestCase()
@@ -630,13 +717,10 @@ void tst_SimulatedYear::cleanupTestCase()
 }
 
 // The user's year. Each scripted day is checked by its own row below.
-void tst_SimulatedYear::runTheYear()
+void tst_SimulatedYear::runTheYear(YearSimulation &sim)
 {
-    m_sim = std::make_unique<YearSimulation>(qEnvironmentVariableIntValue("BELVANE_YEAR_EVERY_TICK") != 0,
-                                             m_folder->bells());
     // Empty store: the defaults, alarm 08:00:00 Monday to Friday, no chime files.
-    m_sim->startUp();
-    YearSimulation &sim = *m_sim;
+    sim.startUp();
     auto on = [&](QDate date, QTime time, std::function<void(YearSimulation &)> run) {
         sim.schedule(date, time, std::move(run));
         if (m_scripted.empty() || m_scripted.back() != date)
@@ -717,10 +801,7 @@ void tst_SimulatedYear::runTheYear()
     // Sun 6 Dec: asleep over 06:45:30 on a day the alarm is off: nothing.
     on(QDate(Year, 12, 6), QTime(6, 0, 10), [](YearSimulation &s) { s.suspend(2 * 3600 * 1000LL); });
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     sim.runYear();
-    m_elapsedMs = elapsed.elapsed();
 }
 
 // A day without a scripted change: 24 full and 24 half hours, each raised once and chimed
@@ -879,6 +960,25 @@ void tst_SimulatedYear::alarmFallingIntoAChime()
     QCOMPARE(c.windows, 1);
     QVERIFY(c.lastWindowMono >= alarm->endMono);
     QVERIFY2(c.lastWindowMessage.contains(QStringLiteral("08:00:03")), qPrintable(c.lastWindowMessage));
+}
+
+// The year with the main window hidden in the tray, its clock and its tick sleeping
+// between the seconds they plan for: every day the same events, heard and seen the same,
+// with a fraction of the ticks.
+void tst_SimulatedYear::hiddenYearCountsTheSameEvents()
+{
+    qInfo("the year hidden: %lld ticks of the clock, in %lld ms", m_hiddenTicks, m_hiddenElapsedMs);
+    QVERIFY2(m_hiddenUnexpected.isEmpty(), qPrintable(m_hiddenUnexpected.mid(0, 5).join(QStringLiteral("; "))));
+    const auto counts = [](const QDate &d, const DayCounts &c) {
+        return QStringLiteral("%1: triggered %2 windows %3 plays %4 hour %5/%6 half %7/%8 late %9 missed %10")
+            .arg(d.toString(Qt::ISODate)).arg(c.alarmTriggered).arg(c.windows).arg(c.alarmPlays).arg(c.hour)
+            .arg(c.hourPlays).arg(c.halfHour).arg(c.halfHourPlays).arg(c.late).arg(c.missed);
+    };
+    for (QDate d(Year, 1, 1); d.year() == Year; d = d.addDays(1))
+        QCOMPARE(counts(d, m_hiddenDays[std::size_t(d.dayOfYear())]), counts(d, m_sim->day(d)));
+    // A tick a minute and a few more; the shown clock ticks twice a second.
+    const qint64 minutes = qint64(QDate(Year, 1, 1).daysTo(QDate(Year + 1, 1, 1))) * 24 * 60;
+    QVERIFY2(m_hiddenTicks < minutes + minutes / 10, qPrintable(QString::number(m_hiddenTicks)));
 }
 
 void tst_SimulatedYear::yearTotals()
