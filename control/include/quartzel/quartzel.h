@@ -49,7 +49,12 @@ protected:
 // The pace: the tick comes just after each half second of that clock, taking the phase
 // afresh at every tick, so the read-out turns with the second and AlarmTriggered comes
 // within a few milliseconds of the alarm's second, whenever the control was started and
-// after the wall clock drifts from the timers' clock or is set.
+// after the wall clock drifts from the timers' clock or is set. While nobody sees the
+// read-out (its window hidden or minimised, a tab not shown) the control sleeps between
+// the seconds at which it can raise an event: it ticks at the first tick of each minute
+// and in the alarm's second, and CurrentTime changes only then. The wall clock set, a new
+// time zone and quartzel::announceWallClockChange() (clock.h) make it tick at once and
+// plan afresh; shown again, it ticks at once and every half second.
 //
 // What starts the tick: the end of the restore, which is the first show or the first turn
 // of the event loop after the control was made, whichever comes first. Whatever a form

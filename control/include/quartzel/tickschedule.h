@@ -48,16 +48,17 @@ QUARTZEL_EXPORT QDateTime dueThisMinute(const QDateTime &now, const QTime &secon
 // A half-second timer in phase with the wall clock, as quartzel::currentDateTime() reads
 // it: every timeout is scheduled afresh from the clock, so a clock that drifts from the
 // timers' monotonic clock, is set, or sleeps with the machine, or a slow handler, never
-// leaves the ticks out of phase for more than one tick. It never sleeps longer than one
-// interval, so a wall clock moved in any direction is seen at the next tick. The widget
-// and the Qt Quick item tick by it.
+// leaves the ticks out of phase for more than one tick. Awake, it never sleeps longer than
+// one interval, so a wall clock moved in any direction is seen at the next tick. The
+// widget, the main window of the program and the Qt Quick item tick by it.
 //
 // A host whose need (setNeed) says nothing it shows changes by the second makes it sleep
-// until the next minute or the second the host names. Planning in local wall time, it
-// ticks at once and plans afresh when the wall clock or the time zone changes
-// (quartzel::announceWallClockChange(), and what the library hears by itself), and
-// whenever the host calls replan(); a need for half seconds again takes effect there or at
-// start().
+// until the next minute or the second the host names, a minute at most: a clock that
+// jumps without telling anybody (a faked one) is seen within a minute. Planning in local
+// wall time, it ticks at once and plans afresh when the wall clock or the time zone
+// changes (quartzel::announceWallClockChange(), and what the library hears by itself), and
+// plans afresh whenever the host calls replan(); a need for half seconds again takes
+// effect there or at start().
 class QUARTZEL_EXPORT HalfSecondTicker final : public QObject
 {
     Q_OBJECT
