@@ -1301,12 +1301,22 @@ private Q_SLOTS:
     // Nobody sees the read-out: the control wakes at the first tick of each minute and in
     // the alarm's second, and raises every event on its second all the same. Seen again,
     // it ticks at once and every half second from then on.
+    void unseenControlSleepsUntilItsSeconds_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("window not shown") << false;
+        QTest::newRow("window minimised") << true;
+    }
+
     void unseenControlSleepsUntilItsSeconds()
     {
+        QFETCH(bool, minimise);
         m_clock->set(at(QStringLiteral("13:58:10")).addMSecs(300));
         QWidget window;
         auto *q = new Quartzel(&window);
         host(*q, true);
+        if (minimise)
+            window.showMinimized();
         q->setAlarmTime(QStringLiteral("13:59:45"));
         q->setAlarmEnabled(FlagTrue);
         QCoreApplication::sendPostedEvents(q, QEvent::MetaCall);
@@ -1330,7 +1340,12 @@ private Q_SLOTS:
         QCOMPARE(q->displayedTimeText(), QStringLiteral("14:31:00"));
 
         m_clock->advanceMs(20'000);
-        window.show();
+        // Out of the minimised state as a window manager takes it out: the window's state
+        // changes (and Qt shows its children again).
+        if (minimise)
+            window.setWindowState(Qt::WindowNoState);
+        else
+            window.show();
         QCOMPARE(q->displayedTimeText(), QStringLiteral("14:31:20"));
         QCOMPARE(timer1(*q)->interval(), 500);
     }
