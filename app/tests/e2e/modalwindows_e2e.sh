@@ -58,6 +58,13 @@ start_program() {
   icon=$(tray_icon)
   xdotool windowminimize "$main"
   wait_for 5 'test "$(map_state "$main")" = IsUnMapped' || fail "minimised main window is still mapped"
+  # Qt takes its window for inactive only 100 ms after the focus left it (in case the
+  # focus comes straight back), and a menu the program pops up within that while closes
+  # again at once: a right click on the tray icon right after the minimise opened a menu
+  # that was gone 10 ms later. The answer to --status comes from the program's event loop,
+  # which by then is past the delay.
+  sleep 0.3
+  "$exe" --status >/dev/null || fail "the program did not answer --status"
 }
 
 check_hints() {
